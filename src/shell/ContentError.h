@@ -1,0 +1,25 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// A content or user file that cannot be used as it stands. Carries the file and the line
+// (1-based; 0 when the fault is not on one line, such as a missing file) so that the pupil's
+// message and the checker's report can point at the place to mend.
+class ContentError : public std::runtime_error {
+public:
+    ContentError(std::string file, int line, std::string problem)
+        : std::runtime_error(file + ":" + std::to_string(line) + ": " + problem)
+        , m_file(std::move(file))
+        , m_line(line)
+        , m_problem(std::move(problem)) {}
+
+    const std::string& file() const { return m_file; }
+    int line() const { return m_line; }
+    const std::string& problem() const { return m_problem; }
+
+private:
+    std::string m_file;
+    int m_line;
+    std::string m_problem;
+};
