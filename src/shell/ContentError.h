@@ -5,7 +5,8 @@
 
 // A content or user file that cannot be used as it stands. Carries the file and the line
 // (1-based; 0 when the fault is not on one line, such as a missing file) so that the pupil's
-// message and the checker's report can point at the place to mend.
+// message and the checker's report can point at the place to mend. The file name and the
+// problem are UTF-8 text, ready to be shown.
 class ContentError : public std::runtime_error {
 public:
     ContentError(std::string file, int line, std::string problem)

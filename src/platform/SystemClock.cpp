@@ -1,0 +1,11 @@
+#include "SystemClock.h"
+
+#include <ctime>
+
+std::uint32_t TickCount() {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const auto milliseconds = static_cast<std::uint64_t>(now.tv_sec) * 1000u +
+                              static_cast<std::uint64_t>(now.tv_nsec) / 1000000u;
+    return static_cast<std::uint32_t>(milliseconds);
+}

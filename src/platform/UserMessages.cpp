@@ -1,0 +1,23 @@
+#include "UserMessages.h"
+
+#include "shell/ContentError.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+void DesktopMessages::showMessage(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zelmora"), text, QMessageBox::Ok);
+    box.exec();
+}
+
+void DesktopMessages::beep() {
+    QApplication::beep();
+}
+
+QString DescribeContentError(const ContentError& error) {
+    const QString file = QString::fromStdString(error.file());
+    const QString problem = QString::fromStdString(error.problem());
+    if (error.line() > 0)
+        return QStringLiteral("Błąd w pliku %1 (wiersz %2): %3").arg(file).arg(error.line()).arg(problem);
+    return QStringLiteral("Błąd w pliku %1: %2").arg(file, problem);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class ContentError;
+
+// How the program speaks to the user outside its screens: plain message boxes and the beep.
+// Screens and services reach it through the Program, so tests can listen instead of blocking
+// on a modal box.
+class UserMessages {
+public:
+    virtual ~UserMessages() = default;
+    virtual void showMessage(const QString& text) = 0;
+    virtual void beep() = 0;
+};
+
+// Message boxes titled with the program's name, and the system beep.
+class DesktopMessages final : public UserMessages {
+public:
+    void showMessage(const QString& text) override;
+    void beep() override;
+};
+
+// A file fault told the pupil's way: which file, which line, what is wrong.
+QString DescribeContentError(const ContentError& error);
