@@ -9,8 +9,8 @@
 TZapytanieForm::TZapytanieForm(Program& program, QWidget* backdrop)
     : Screen(program, QSize(399, 111), QuitRule::CloseScreen, backdrop)
     , Label1(new QLabel(this))
-    , btn_tak(MakeImageButton(this, program.SharedIcons(), 24, QPoint(132, 56), QStringLiteral("O.K.")))
-    , btn_Anuluj(MakeImageButton(this, program.SharedIcons(), 25, QPoint(216, 56), QStringLiteral("O.K."))) {
+    , btn_tak(CreateStandardButton(this, &program.SharedIcons(), QPoint(132, 56), 24, QStringLiteral("O.K.")))
+    , btn_Anuluj(CreateStandardButton(this, &program.SharedIcons(), QPoint(216, 56), 25, QStringLiteral("O.K."))) {
     SetEscapeCloses(true);
     Label1->setGeometry(12, 12, 375, 65);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -20,11 +20,11 @@ TZapytanieForm::TZapytanieForm(Program& program, QWidget* backdrop)
     font.setBold(true);
     Label1->setFont(font);
     Label1->lower();
-    connect(btn_tak, &TTransparentButton::Click, this, [this] {
+    connect(btn_tak, &TTransparentButton::clicked, this, [this] {
         Tag = 1;
         close();
     });
-    connect(btn_Anuluj, &TTransparentButton::Click, this, [this] {
+    connect(btn_Anuluj, &TTransparentButton::clicked, this, [this] {
         Tag = 0;
         close();
     });

@@ -1,0 +1,5 @@
+#pragma once
+
+// Program-wide settings made once at start, before any screen: the title, the quit policy,
+// the content's font names mapped onto installed fonts, the default font, hints on green.
+void SetUpApplication();

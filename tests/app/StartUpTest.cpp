@@ -1,0 +1,190 @@
+#include "app/Program.h"
+#include "controls/MyImageList.h"
+#include "controls/TransparentButton.h"
+#include "shell/FrmPodklad.h"
+#include "shell/FrmZapytanie.h"
+#include "support/MiniInstallation.h"
+#include "support/RecordingMessages.h"
+#include "users/FrmLogin.h"
+
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(StartUp, RefusesToRunWithoutItsFiles) {
+    const struct {
+        const char* name;
+        const char* removed;
+        QString message; // empty: compared by the file name it must contain
+        const char* mentions;
+    } cases[] = {
+        {"no content", "CD/Back/About.bmp", QStringLiteral("Włóż płytę CD-ROM z programem do napędu"), ""},
+        {"no system files", "Zelmora/Ravozore/X001_WS.txt",
+         QStringLiteral("Brak plików systemowych, proszę powtórzyć instalację"), ""},
+        {"no settings file", "Zelmora/Dravik.ini", QString(), "Dravik.ini"},
+        {"no button picture", "CD/Ikonki/Nowy.bmp", QString(), "Nie moge otworzyc pliku : \""},
+    };
+    for (const auto& c : cases) {
+        MiniInstallation installation;
+        installation.remove(c.removed);
+        RecordingMessages messages;
+        Program program(installation.installRoot(), messages);
+        EXPECT_FALSE(program.Create()) << c.name;
+        ASSERT_EQ(messages.shown.size(), 1) << c.name;
+        if (!c.message.isEmpty())
+            EXPECT_EQ(messages.shown.front(), c.message) << c.name;
+        else
+            EXPECT_TRUE(messages.shown.front().contains(QString::fromUtf8(c.mentions))) << c.name << ": "
+                                                                                         << messages.shown.front().toStdString();
+    }
+}
+
+TEST(StartUp, AMissingButtonPictureIsNamedInTheImageListsWords) {
+    MiniInstallation installation;
+    installation.remove("CD/Ikonki/Nowy.bmp");
+    RecordingMessages messages;
+    Program program(installation.installRoot(), messages);
+    ASSERT_FALSE(program.Create());
+    EXPECT_EQ(messages.shown.value(0),
+              QStringLiteral("Nie moge otworzyc pliku : \"%1/Ikonki/Nowy.bmp\"").arg(installation.contentRoot()));
+}
+
+TEST(StartUp, AShortSettingsFileIsNamedWithItsMissingLine) {
+    MiniInstallation installation;
+    installation.tree().write("Zelmora/Dravik.ini", "[Main]\r\nCD=/x\r\nO_Info=1\r\n");
+    RecordingMessages messages;
+    Program program(installation.installRoot(), messages);
+    EXPECT_FALSE(program.Create());
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown.front().contains(QStringLiteral("Dravik.ini")));
+    EXPECT_TRUE(messages.shown.front().contains(QStringLiteral("wiersz 4")));
+}
+
+TEST(StartUp, ShowsTheLoginBackgroundOverTheBlackBackdrop) {
+    MiniInstallation installation;
+    installation.writeSettings("101010");
+    RecordingMessages messages;
+    Program program(installation.installRoot(), messages);
+    ASSERT_TRUE(program.Create()) << messages.shown.join('\n').toStdString();
+    EXPECT_EQ(program.SharedIcons().Count(), 34);
+    EXPECT_EQ(program.SharedIcons().FrameWidth(33), 33);
+    program.Start();
+    EXPECT_TRUE(program.PodkladForm().isVisible());
+    EXPECT_TRUE(program.LoginForm().isVisible());
+    EXPECT_EQ(program.LoginForm().size(), QSize(640, 480));
+    EXPECT_EQ(program.LoginForm().grab().toImage().pixel(320, 240), qRgb(40, 160, 220));
+    EXPECT_EQ(program.PodkladForm().grab().toImage().pixel(5, 5), qRgb(0, 0, 0));
+    EXPECT_TRUE(program.CurrentSettings().O_Info);
+    EXPECT_FALSE(program.CurrentSettings().O_Info_Wave);
+    EXPECT_TRUE(program.CurrentSettings().O_Intro);
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join('\n').toStdString();
+
+    // Every showing of the login screen reads the settings again.
+    installation.writeSettings("010101");
+    program.LoginForm().hide();
+    program.LoginForm().show();
+    EXPECT_FALSE(program.CurrentSettings().O_Info);
+    EXPECT_TRUE(program.CurrentSettings().O_Animki2);
+    program.EndProgram();
+}
+
+TEST(StartUp, TheIntroProgramRunsToItsEndBeforeTheLoginBackground) {
+    MiniInstallation installation;
+    installation.writeSettings("000010");
+    const auto marker = installation.tree().path() / "intro-ran";
+    const auto intro = installation.tree().write(
+        "CD/Intro/intro.exe", "#!/bin/sh\nsleep 0.3\necho done > '" + marker.string() + "'\n");
+    std::filesystem::permissions(intro, std::filesystem::perms::owner_all);
+    RecordingMessages messages;
+    Program program(installation.installRoot(), messages);
+    ASSERT_TRUE(program.Create());
+    program.Start();
+    EXPECT_TRUE(std::filesystem::exists(marker));
+    EXPECT_TRUE(program.LoginForm().isEnabled());
+    EXPECT_EQ(program.LoginForm().grab().toImage().pixel(320, 240), qRgb(40, 160, 220));
+    program.EndProgram();
+}
+
+// Answers the next question dialog with one of its buttons once it is up.
+void answerQuestionWith(Program& program, bool yes) {
+    QTimer::singleShot(0, &program.ZapytanieForm(), [&program, yes] {
+        TZapytanieForm& dialog = program.ZapytanieForm();
+        ASSERT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.Label1->text(), QStringLiteral("Czy na pewno chcesz zakończyć działanie programu ?"));
+        QTest::mouseClick(yes ? dialog.btn_tak : dialog.btn_Anuluj, Qt::LeftButton);
+    });
+}
+
+TEST(StartUp, QuittingAsksFirst) {
+    MiniInstallation installation;
+    RecordingMessages messages;
+    Program program(installation.installRoot(), messages);
+    ASSERT_TRUE(program.Create());
+    program.Start();
+
+    answerQuestionWith(program, false);
+    program.ConfirmQuit();
+    EXPECT_FALSE(program.Ended());
+    EXPECT_EQ(messages.beeps, 1);
+    EXPECT_TRUE(program.LoginForm().isVisible());
+    EXPECT_FALSE(program.ZapytanieForm().isVisible());
+
+    answerQuestionWith(program, true);
+    program.ConfirmQuit();
+    EXPECT_TRUE(program.Ended());
+    EXPECT_EQ(messages.beeps, 1);
+    EXPECT_FALSE(program.LoginForm().isVisible());
+    EXPECT_FALSE(program.PodkladForm().isVisible());
+}
+
+class AskingScreen : public Screen {
+public:
+    explicit AskingScreen(Program& program)
+        : Screen(program, QSize(640, 480), QuitRule::AskToQuit, nullptr) {}
+};
+
+TEST(StartUp, AltF4AndTheWindowSystemsCloseFollowEachScreensRule) {
+    MiniInstallation installation;
+    RecordingMessages messages;
+    Program program(installation.installRoot(), messages);
+    ASSERT_TRUE(program.Create());
+    program.Start();
+    AskingScreen screen(program);
+    screen.show();
+
+    // A screen that asks: the window stays unless the question is answered yes.
+    answerQuestionWith(program, false);
+    QTest::keyClick(&screen, Qt::Key_F4, Qt::AltModifier);
+    EXPECT_TRUE(screen.isVisible());
+    answerQuestionWith(program, false);
+    screen.windowHandle()->close();
+    EXPECT_TRUE(screen.isVisible());
+    EXPECT_EQ(messages.beeps, 2);
+    EXPECT_FALSE(program.Ended());
+
+    // Alt+F4 with another modifier is not Alt+F4.
+    QTest::keyClick(&screen, Qt::Key_F4, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(messages.beeps, 2);
+
+    // The login screen closes, and with it the program.
+    QTest::keyClick(&program.LoginForm(), Qt::Key_F4, Qt::AltModifier);
+    EXPECT_TRUE(program.Ended());
+    EXPECT_FALSE(program.LoginForm().isVisible());
+}
+
+TEST(StartUp, ClosingTheBackdropEndsAtOnce) {
+    MiniInstallation installation;
+    RecordingMessages messages;
+    Program program(installation.installRoot(), messages);
+    ASSERT_TRUE(program.Create());
+    program.Start();
+    program.PodkladForm().windowHandle()->close();
+    EXPECT_TRUE(program.Ended());
+    EXPECT_EQ(messages.beeps, 0);
+}
+
+} // namespace

@@ -1,0 +1,65 @@
+#include "MiniInstallation.h"
+
+#include <QImage>
+
+#include <filesystem>
+
+namespace {
+
+const char* const ButtonFiles[] = {
+    "OK",     "Anuluj", "Nowy",    "Wyjscie", "NastCw",   "_Back",  "_Next",  "Test",
+    "Wybierz", "_Up",   "_Dn",     "Podreczn", "DobreR",  "Sprawdz", "Cwicz", "Info",
+    "S_lit",  "Multim", "Biogr",   "Tak2",    "Nie2",     "_Back2", "Find",   "Nast",
+    "PodrBac2", "Nowa", "Play",    "Stop",    "Cofnij",
+};
+
+void savePicture(const std::filesystem::path& file, QSize size, QRgb colour) {
+    std::filesystem::create_directories(file.parent_path());
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    picture.save(QString::fromStdString(file.string()), "BMP");
+}
+
+} // namespace
+
+MiniInstallation::MiniInstallation() {
+    const auto content = m_tree.path() / "CD";
+    savePicture(content / "Back" / "About.bmp", {640, 480}, qRgb(20, 20, 80));
+    savePicture(content / "Back" / "Login.bmp", {640, 480}, qRgb(40, 160, 220));
+    savePicture(content / "Back" / "Zapyt.bmp", {399, 111}, qRgb(250, 240, 200));
+    for (const char* name : ButtonFiles) {
+        QImage strip(99, 33, QImage::Format_RGB32);
+        strip.fill(qRgb(255, 0, 255));
+        for (int frame = 0; frame < 3; ++frame) {
+            for (int y = 8; y < 25; ++y)
+                for (int x = 8; x < 25; ++x)
+                    strip.setPixel(frame * 33 + x, y, qRgb(0, 120 + 60 * frame, 0));
+        }
+        const auto file = content / "Ikonki" / (std::string(name) + ".bmp");
+        std::filesystem::create_directories(file.parent_path());
+        strip.save(QString::fromStdString(file.string()), "BMP");
+    }
+    m_tree.write("Zelmora/Ravozore/X001_WS.txt", "Dobra rada\r\n");
+    writeSettings("100000");
+}
+
+QString MiniInstallation::installRoot() const {
+    return QString::fromStdString((m_tree.path() / "Zelmora").string()) + "/";
+}
+
+QString MiniInstallation::contentRoot() const {
+    return QString::fromStdString((m_tree.path() / "CD").string());
+}
+
+void MiniInstallation::writeSettings(const std::string& flags) {
+    const char* const keys[] = {"O_Info=", "O_Info_Wave=", "O_Ravozore_Wave=",
+                                "O_Animki=", "O_Intro=",  "O_Animki2="};
+    std::string text = "[Main]\r\nCD=" + contentRoot().toStdString() + "\r\n";
+    for (std::size_t i = 0; i < 6; ++i)
+        text += std::string(keys[i]) + flags.at(i) + "\r\n";
+    m_tree.write("Zelmora/Dravik.ini", text);
+}
+
+void MiniInstallation::remove(const std::string& relative) const {
+    std::filesystem::remove(m_tree.path() / relative);
+}
