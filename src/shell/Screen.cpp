@@ -2,6 +2,7 @@
 
 #include "app/Program.h"
 #include "platform/Pictures.h"
+#include "platform/UserMessages.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -1,6 +1,7 @@
 #include "SharedServices.h"
 
 #include "platform/ContentPath.h"
+#include "platform/MediaError.h"
 #include "platform/MediaPlayer.h"
 #include "platform/UserMessages.h"
 

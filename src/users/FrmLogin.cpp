@@ -28,7 +28,10 @@ bool TLoginForm::FormCreate() {
     try {
         FillSharedIconList(m_program.SharedIcons(), m_program.ContentRoot());
     } catch (const ImageListError& error) {
-        m_program.Messages().showMessage(error.message());
+        QString message = error.message();
+        if (!message.contains(error.file()))
+            message += QStringLiteral(" („%1”)").arg(error.file());
+        m_program.Messages().showMessage(message);
         return false;
     }
     return true;

@@ -5,9 +5,11 @@
 #include "shell/FrmZapytanie.h"
 #include "support/MiniInstallation.h"
 #include "support/RecordingMessages.h"
+#include "support/WindowSystem.h"
 #include "users/FrmLogin.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -133,10 +135,17 @@ TEST(StartUp, QuittingAsksFirst) {
     EXPECT_TRUE(program.LoginForm().isVisible());
     EXPECT_FALSE(program.ZapytanieForm().isVisible());
 
+    // Closing the question through the window system is no answer either.
+    QTimer::singleShot(0, &program.ZapytanieForm(),
+                       [&program] { RequestCloseFromWindowSystem(program.ZapytanieForm()); });
+    program.ConfirmQuit();
+    EXPECT_FALSE(program.Ended());
+    EXPECT_EQ(messages.beeps, 2);
+
     answerQuestionWith(program, true);
     program.ConfirmQuit();
     EXPECT_TRUE(program.Ended());
-    EXPECT_EQ(messages.beeps, 1);
+    EXPECT_EQ(messages.beeps, 2);
     EXPECT_FALSE(program.LoginForm().isVisible());
     EXPECT_FALSE(program.PodkladForm().isVisible());
 }
@@ -161,7 +170,7 @@ TEST(StartUp, AltF4AndTheWindowSystemsCloseFollowEachScreensRule) {
     QTest::keyClick(&screen, Qt::Key_F4, Qt::AltModifier);
     EXPECT_TRUE(screen.isVisible());
     answerQuestionWith(program, false);
-    screen.windowHandle()->close();
+    RequestCloseFromWindowSystem(screen);
     EXPECT_TRUE(screen.isVisible());
     EXPECT_EQ(messages.beeps, 2);
     EXPECT_FALSE(program.Ended());
@@ -182,7 +191,7 @@ TEST(StartUp, ClosingTheBackdropEndsAtOnce) {
     Program program(installation.installRoot(), messages);
     ASSERT_TRUE(program.Create());
     program.Start();
-    program.PodkladForm().windowHandle()->close();
+    RequestCloseFromWindowSystem(program.PodkladForm());
     EXPECT_TRUE(program.Ended());
     EXPECT_EQ(messages.beeps, 0);
 }
