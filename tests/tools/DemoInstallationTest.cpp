@@ -1,0 +1,240 @@
+#include "platform/ContentPath.h"
+#include "platform/Pictures.h"
+#include "shell/Settings.h"
+#include "shell/TextLines.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+// The demo installation as the build leaves it, looked at the way the program will use it.
+namespace {
+
+const QString InstallRoot = QStringLiteral(ZELMORA_DEMO_INSTALL);
+const QString ContentRoot = QDir(InstallRoot).filePath(QStringLiteral("../Zelmora-CD"));
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::vector<std::string> fileLines(const QString& path) {
+    const QByteArray bytes = fileBytes(path);
+    return splitLines(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+// The shared icon list, by index, as the program fills it at start.
+const char* const IconList[34] = {
+    "OK",      "Anuluj", "Nowy",     "Wyjscie", "NastCw", "_Back", "_Next", "Test",     "Wybierz",
+    "Test",    "Test",   "Test",     "Test",    "Test",   "_Up",   "_Dn",   "Podreczn", "DobreR",
+    "Sprawdz", "Cwicz",  "Info",     "S_lit",   "Multim", "Biogr", "Tak2",  "Nie2",     "_Back2",
+    "Find",    "Nast",   "PodrBac2", "Nowa",    "Play",   "Stop",  "Cofnij"};
+
+int distance(QRgb a, QRgb b) {
+    const int red = qRed(a) - qRed(b);
+    const int green = qGreen(a) - qGreen(b);
+    const int blue = qBlue(a) - qBlue(b);
+    return static_cast<int>(std::sqrt(red * red + green * green + blue * blue));
+}
+
+class IconListPicture : public testing::TestWithParam<int> {};
+
+TEST_P(IconListPicture, IsAThreeFrameStripWithCleanTransparency) {
+    const QString fragment =
+        QStringLiteral("\\Ikonki\\%1.bmp").arg(QLatin1String(IconList[GetParam()]));
+    const QString path = ResolvePath(ContentRoot, fragment);
+    ASSERT_TRUE(QFileInfo(path).isFile()) << fragment.toStdString();
+    const QByteArray bytes = fileBytes(path);
+    ASSERT_GE(bytes.size(), 30);
+    EXPECT_EQ(qFromLittleEndian<quint16>(bytes.constData() + 28), 24) << "bits per pixel";
+
+    const QImage picture = LoadPicture(path).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(picture.size(), QSize(99, 33));
+    const QRgb key = picture.pixel(0, 32);
+
+    // Pixels near the see-through colour but not equal to it would show as a coloured fringe
+    // round the button.
+    constexpr int FringeDistance = 120;
+    int opaque[3] = {0, 0, 0};
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (pixel == key)
+                continue;
+            ASSERT_GT(distance(pixel, key), FringeDistance)
+                << "pixel " << x << "," << y << " is close to the key colour";
+            ++opaque[x / 33];
+        }
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_GT(opaque[frame], 33 * 33 / 2) << "frame " << frame << " is nearly empty";
+        EXPECT_EQ(picture.pixel(frame * 33, 0), key) << "frame " << frame << " corner";
+    }
+    EXPECT_NE(picture.copy(0, 0, 33, 33), picture.copy(33, 0, 33, 33)) << "highlight shows";
+    EXPECT_NE(picture.copy(0, 0, 33, 33), picture.copy(66, 0, 33, 33)) << "press shows";
+}
+
+INSTANTIATE_TEST_SUITE_P(SharedIconList, IconListPicture, testing::Range(0, 34),
+                         [](const auto& info) {
+                             return "i" + std::to_string(info.param) + "_" + IconList[info.param];
+                         });
+
+TEST(DemoSettings, EightLinesNamingTheContentTree) {
+    const std::vector<std::string> lines =
+        fileLines(ResolvePath(InstallRoot, QStringLiteral("\\Dravik.ini")));
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[0], "[Main]");
+    const Settings settings = ParseSettings(lines, "Dravik.ini");
+    const QString contentRoot = QString::fromStdString(settings.contentRoot);
+    EXPECT_TRUE(QDir::isAbsolutePath(contentRoot)) << settings.contentRoot;
+    EXPECT_EQ(QFileInfo(contentRoot).canonicalFilePath(),
+              QFileInfo(ContentRoot).canonicalFilePath());
+    // The two files whose absence stops the program at start.
+    EXPECT_TRUE(ContentFileExists(contentRoot, QStringLiteral("\\Back\\About.bmp")));
+    EXPECT_TRUE(ContentFileExists(InstallRoot, QStringLiteral("Ravozore\\X001_WS.txt")));
+}
+
+TEST(DemoTexts, FirstAdvicePageIsWindows1250WithCrLf) {
+    const QByteArray page =
+        fileBytes(ResolvePath(InstallRoot, QStringLiteral("\\Ravozore\\X001_WS.txt")));
+    ASSERT_FALSE(page.isEmpty());
+    EXPECT_TRUE(page.contains("b\xEA"
+                              "d\xEA"))
+        << "\"będę\" in Windows-1250";
+    EXPECT_FALSE(page.contains("\xC4\x99")) << "no UTF-8 \"ę\"";
+    EXPECT_TRUE(page.endsWith("\r\n"));
+}
+
+TEST(DemoTexts, EveryTextEndsItsLinesWithCrLf) {
+    int texts = 0;
+    for (const QString& root : {InstallRoot, ContentRoot}) {
+        QDirIterator it(root,
+                        {QStringLiteral("*.txt"), QStringLiteral("*.ini"), QStringLiteral("*.htm"),
+                         QStringLiteral("*.fcs")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QByteArray bytes = fileBytes(path);
+            for (qsizetype i = 0; i < bytes.size(); ++i) {
+                const bool lfAfterCr = bytes[i] == '\n' && i > 0 && bytes[i - 1] == '\r';
+                const bool crBeforeLf =
+                    bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n';
+                if ((bytes[i] == '\n' && !lfAfterCr) || (bytes[i] == '\r' && !crBeforeLf))
+                    ADD_FAILURE() << path.toStdString() << ": lone line end at byte " << i;
+            }
+            ++texts;
+        }
+    }
+    EXPECT_GE(texts, 2);
+}
+
+struct BackgroundCase {
+    const char* fragment;
+    QSize size;
+};
+
+void PrintTo(const BackgroundCase& row, std::ostream* out) {
+    *out << row.fragment << " " << row.size.width() << "x" << row.size.height();
+}
+
+class DemoBackground : public testing::TestWithParam<BackgroundCase> {};
+
+TEST_P(DemoBackground, HasTheSizeOfItsScreen) {
+    const QImage picture =
+        LoadPicture(ResolvePath(ContentRoot, QString::fromLatin1(GetParam().fragment)));
+    EXPECT_EQ(picture.size(), GetParam().size);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DemoBackground,
+                         testing::Values(BackgroundCase{"\\Back\\About.bmp", {640, 480}},
+                                         BackgroundCase{"\\Back\\Login.bmp", {337, 194}},
+                                         BackgroundCase{"\\Back\\Zapyt.bmp", {399, 111}},
+                                         BackgroundCase{"\\Back\\Zapyt2.bmp", {399, 111}}),
+                         [](const auto& info) {
+                             return QFileInfo(
+                                        QString::fromLatin1(info.param.fragment).replace('\\', '/'))
+                                 .baseName()
+                                 .toStdString();
+                         });
+
+class QuestionBackground : public testing::TestWithParam<const char*> {};
+
+TEST_P(QuestionBackground, KeepsTheQuestionBandLight) {
+    const QImage picture = LoadPicture(ResolvePath(ContentRoot, QString::fromLatin1(GetParam())));
+    ASSERT_FALSE(picture.isNull());
+    // The question is written in black at (12,12, 375×65).
+    for (int y = 12; y < 77; ++y) {
+        for (int x = 12; x < 387; ++x) {
+            ASSERT_GE(qGray(picture.pixel(x, y)), 140) << "pixel " << x << "," << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, QuestionBackground,
+                         testing::Values("\\Back\\Zapyt.bmp", "\\Back\\Zapyt2.bmp"),
+                         [](const auto& info) { return info.index == 0 ? "Zapyt" : "Zapyt2"; });
+
+struct Wave {
+    quint16 format = 0;
+    quint16 channels = 0;
+    quint32 rate = 0;
+    quint16 bits = 0;
+    std::vector<qint16> samples;
+};
+
+Wave readWave(const QByteArray& bytes) {
+    Wave wave;
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
+        return wave;
+    for (qsizetype at = 12; at + 8 <= bytes.size();) {
+        const QByteArray id = bytes.mid(at, 4);
+        const auto size = qFromLittleEndian<quint32>(bytes.constData() + at + 4);
+        const char* body = bytes.constData() + at + 8;
+        if (at + 8 + static_cast<qsizetype>(size) > bytes.size())
+            break;
+        if (id == "fmt " && size >= 16) {
+            wave.format = qFromLittleEndian<quint16>(body);
+            wave.channels = qFromLittleEndian<quint16>(body + 2);
+            wave.rate = qFromLittleEndian<quint32>(body + 4);
+            wave.bits = qFromLittleEndian<quint16>(body + 14);
+        } else if (id == "data") {
+            for (quint32 i = 0; i + 1 < size; i += 2)
+                wave.samples.push_back(qFromLittleEndian<qint16>(body + i));
+        }
+        at += 8 + size + (size % 2);
+    }
+    return wave;
+}
+
+class EffectSound : public testing::TestWithParam<const char*> {};
+
+TEST_P(EffectSound, IsShortSoftAndClickFree) {
+    const QString path = ResolvePath(ContentRoot, QString::fromLatin1(GetParam()));
+    const Wave wave = readWave(fileBytes(path));
+    EXPECT_EQ(wave.format, 1) << "PCM";
+    EXPECT_EQ(wave.bits, 16);
+    ASSERT_GT(wave.rate, 0u);
+    ASSERT_FALSE(wave.samples.empty());
+    const double seconds = static_cast<double>(wave.samples.size()) / wave.channels / wave.rate;
+    EXPECT_LT(seconds, 0.3);
+    int peak = 0;
+    for (const qint16 sample : wave.samples)
+        peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    EXPECT_GT(peak, 3000) << "audible";
+    EXPECT_LT(peak, 30000) << "not harsh";
+    // Starting or stopping away from silence is heard as a crack.
+    EXPECT_LT(std::abs(wave.samples.front()), 500);
+    EXPECT_LT(std::abs(wave.samples.back()), 500);
+}
+
+// "\Sound\Ok.wav" is asked for at every check as well; names are matched without case.
+INSTANTIATE_TEST_SUITE_P(Effects, EffectSound,
+                         testing::Values("\\Sound\\OK.wav", "\\Sound\\Ok.wav", "\\Sound\\klik.wav"),
+                         [](const auto& info) { return "s" + std::to_string(info.index); });
+
+} // namespace

@@ -1,0 +1,21 @@
+#include "mkdemo/DemoBuild.h"
+
+#include "mkdemo/Backgrounds.h"
+#include "mkdemo/GeneratedAsset.h"
+#include "mkdemo/Icons.h"
+#include "mkdemo/Sounds.h"
+#include "mkdemo/SourceCopy.h"
+#include "mkdemo/SpokenAdvice.h"
+
+int BuildDemo(const DemoTrees& trees, const QString& generator) {
+    CopyDemoSources(trees);
+
+    // Every subject of generated content hands out its files here.
+    std::vector<GeneratedAsset> assets;
+    for (std::vector<GeneratedAsset> subject :
+         {IconAssets(), BackgroundAssets(), SoundAssets(), SpokenAdviceAssets(trees.source)}) {
+        assets.insert(assets.end(), std::make_move_iterator(subject.begin()),
+                      std::make_move_iterator(subject.end()));
+    }
+    return WriteStaleAssets(assets, trees, generator);
+}
