@@ -12,7 +12,7 @@
 #include <QFileInfo>
 
 TLoginForm::TLoginForm(Program& program, QWidget* backdrop)
-    : Screen(program, QSize(640, 480), QuitRule::CloseScreen, backdrop) {}
+    : Screen(program, QSize(337, 194), QuitRule::CloseScreen, backdrop) {}
 
 bool TLoginForm::FormCreate() {
     try {

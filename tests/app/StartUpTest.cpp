@@ -77,8 +77,8 @@ TEST(StartUp, ShowsTheLoginBackgroundOverTheBlackBackdrop) {
     program.Start();
     EXPECT_TRUE(program.PodkladForm().isVisible());
     EXPECT_TRUE(program.LoginForm().isVisible());
-    EXPECT_EQ(program.LoginForm().size(), QSize(640, 480));
-    EXPECT_EQ(program.LoginForm().grab().toImage().pixel(320, 240), qRgb(40, 160, 220));
+    EXPECT_EQ(program.LoginForm().size(), QSize(337, 194));
+    EXPECT_EQ(program.LoginForm().grab().toImage().pixel(168, 97), qRgb(40, 160, 220));
     EXPECT_EQ(program.PodkladForm().grab().toImage().pixel(5, 5), qRgb(0, 0, 0));
     EXPECT_TRUE(program.CurrentSettings().O_Info);
     EXPECT_FALSE(program.CurrentSettings().O_Info_Wave);
@@ -107,7 +107,7 @@ TEST(StartUp, TheIntroProgramRunsToItsEndBeforeTheLoginBackground) {
     program.Start();
     EXPECT_TRUE(std::filesystem::exists(marker));
     EXPECT_TRUE(program.LoginForm().isEnabled());
-    EXPECT_EQ(program.LoginForm().grab().toImage().pixel(320, 240), qRgb(40, 160, 220));
+    EXPECT_EQ(program.LoginForm().grab().toImage().pixel(168, 97), qRgb(40, 160, 220));
     program.EndProgram();
 }
 

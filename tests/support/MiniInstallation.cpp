@@ -25,7 +25,7 @@ void savePicture(const std::filesystem::path& file, QSize size, QRgb colour) {
 MiniInstallation::MiniInstallation() {
     const auto content = m_tree.path() / "CD";
     savePicture(content / "Back" / "About.bmp", {640, 480}, qRgb(20, 20, 80));
-    savePicture(content / "Back" / "Login.bmp", {640, 480}, qRgb(40, 160, 220));
+    savePicture(content / "Back" / "Login.bmp", {337, 194}, qRgb(40, 160, 220));
     savePicture(content / "Back" / "Zapyt.bmp", {399, 111}, qRgb(250, 240, 200));
     for (const char* name : ButtonFiles) {
         QImage strip(99, 33, QImage::Format_RGB32);
