@@ -27,8 +27,10 @@ double millisecondsSinceProcessStart() {
     }
     timespec now{};
     clock_gettime(CLOCK_BOOTTIME, &now);
-    const double nowMs = static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
-    return nowMs - static_cast<double>(startTicks) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    const double nowMs =
+        static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+    return nowMs -
+           static_cast<double>(startTicks) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 long residentKib() {
@@ -51,7 +53,8 @@ bool FirstFrameProbe::eventFilter(QObject* watched, QEvent* event) {
         m_reported = true;
         // Measured once the paint has been handled and flushed to the display.
         QTimer::singleShot(0, this, [] {
-            std::printf("first_frame_ms=%.1f rss_kib=%ld\n", millisecondsSinceProcessStart(), residentKib());
+            std::printf("first_frame_ms=%.1f rss_kib=%ld\n", millisecondsSinceProcessStart(),
+                        residentKib());
             std::fflush(stdout);
             QCoreApplication::exit(0);
         });

@@ -72,8 +72,9 @@ void Program::WriteSettings() {
 }
 
 void Program::ConfirmQuit() {
-    const int answer = m_zapytanie->Ask(ContentPath(QStringLiteral("\\Back\\Zapyt.bmp")),
-                                        QStringLiteral("Czy na pewno chcesz zakończyć działanie programu ?"));
+    const int answer =
+        m_zapytanie->Ask(ContentPath(QStringLiteral("\\Back\\Zapyt.bmp")),
+                         QStringLiteral("Czy na pewno chcesz zakończyć działanie programu ?"));
     if (answer != 1) {
         m_messages.beep();
         return;

@@ -32,8 +32,8 @@ QString findEntry(const QString& folder, const QString& name) {
     auto& cache = listings();
     auto it = cache.find(folder);
     if (it == cache.end() || it->modified != modified) {
-        const QStringList entries =
-            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
+                                                           QDir::System | QDir::NoDotAndDotDot);
         it = cache.insert(folder, Listing{modified, entries});
     }
     for (const QString& entry : it->entries) {

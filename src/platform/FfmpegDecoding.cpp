@@ -1,3 +1,4 @@
+#include "FfmpegHandles.h"
 #include "FfmpegModule.h"
 
 #include <QFile>
@@ -24,22 +25,10 @@ void SilenceFfmpeg() {
 struct InputCloser {
     void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
 };
-struct CodecFreer {
-    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
-};
-struct PacketFreer {
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-};
-struct FrameFreer {
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-};
 struct ScalerFreer {
     void operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
 };
 using InputPtr = std::unique_ptr<AVFormatContext, InputCloser>;
-using CodecPtr = std::unique_ptr<AVCodecContext, CodecFreer>;
-using PacketPtr = std::unique_ptr<AVPacket, PacketFreer>;
-using FramePtr = std::unique_ptr<AVFrame, FrameFreer>;
 
 // Opens a file and reads its stream parameters. A null format name lets FFmpeg recognise the
 // format from the contents.
@@ -179,6 +168,7 @@ std::vector<QImage> DecodeClipFrames(const QString& path) {
 } // namespace
 
 extern "C" Q_DECL_EXPORT const FfmpegMediaFunctions* zelmora_ffmpeg_media() {
-    static const FfmpegMediaFunctions functions{ProbeSoundLength, ProbeClipFrameRate, DecodeClipFrames};
+    static const FfmpegMediaFunctions functions{ProbeSoundLength, ProbeClipFrameRate,
+                                                DecodeClipFrames};
     return &functions;
 }

@@ -10,7 +10,8 @@ namespace {
 // Beside the program first; the build's own installation folder serves the tests and the
 // benchmarks, which run from elsewhere.
 const FfmpegMediaFunctions* LoadModule() {
-    const QStringList folders{QCoreApplication::applicationDirPath(), QStringLiteral(ZELMORA_MODULE_DIR)};
+    const QStringList folders{QCoreApplication::applicationDirPath(),
+                              QStringLiteral(ZELMORA_MODULE_DIR)};
     for (const QString& folder : folders) {
         QLibrary module(folder + QLatin1Char('/') + QLatin1String(FfmpegMediaModuleName));
         if (!module.load())

@@ -24,10 +24,10 @@ std::vector<std::string> ReadTextLines(const QString& path) {
 
 void WriteFileAtomically(const QString& path, std::string_view bytes) {
     QSaveFile file(path);
-    const bool written =
-        file.open(QIODevice::WriteOnly) &&
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
-        file.commit();
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+                             static_cast<qint64>(bytes.size()) &&
+                         file.commit();
     if (!written)
         throw ContentError(path.toStdString(), 0, "nie można zapisać pliku");
     ForgetFolderListing(QFileInfo(path).absolutePath());

@@ -18,6 +18,9 @@ QString DescribeContentError(const ContentError& error) {
     const QString file = QString::fromStdString(error.file());
     const QString problem = QString::fromStdString(error.problem());
     if (error.line() > 0)
-        return QStringLiteral("Błąd w pliku %1 (wiersz %2): %3").arg(file).arg(error.line()).arg(problem);
+        return QStringLiteral("Błąd w pliku %1 (wiersz %2): %3")
+            .arg(file)
+            .arg(error.line())
+            .arg(problem);
     return QStringLiteral("Błąd w pliku %1: %2").arg(file, problem);
 }

@@ -9,8 +9,10 @@
 TZapytanieForm::TZapytanieForm(Program& program, QWidget* backdrop)
     : Screen(program, QSize(399, 111), QuitRule::CloseScreen, backdrop)
     , Label1(new QLabel(this))
-    , btn_tak(CreateStandardButton(this, &program.SharedIcons(), QPoint(132, 56), 24, QStringLiteral("O.K.")))
-    , btn_Anuluj(CreateStandardButton(this, &program.SharedIcons(), QPoint(216, 56), 25, QStringLiteral("O.K."))) {
+    , btn_tak(CreateStandardButton(this, &program.SharedIcons(), QPoint(132, 56), 24,
+                                   QStringLiteral("O.K.")))
+    , btn_Anuluj(CreateStandardButton(this, &program.SharedIcons(), QPoint(216, 56), 25,
+                                      QStringLiteral("O.K."))) {
     SetEscapeCloses(true);
     Label1->setGeometry(12, 12, 375, 65);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

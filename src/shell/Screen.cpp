@@ -21,7 +21,8 @@ Screen::Screen(Program& program, QSize size, QuitRule quitRule, QWidget* backdro
 void Screen::LoadBackground(const QString& path) {
     m_background = LoadPicture(path);
     if (m_background.isNull())
-        m_program.Messages().showMessage(QStringLiteral("Nie można wczytać obrazka „%1”.").arg(path));
+        m_program.Messages().showMessage(
+            QStringLiteral("Nie można wczytać obrazka „%1”.").arg(path));
     update();
 }
 

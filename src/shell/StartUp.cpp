@@ -1,8 +1,8 @@
 #include "StartUp.h"
 
 #include "controls/MyImageList.h"
-#include "platform/ContentPath.h"
 #include "platform/Codec.h"
+#include "platform/ContentPath.h"
 #include "platform/TextFiles.h"
 #include "shell/Settings.h"
 
@@ -33,7 +33,8 @@ Settings LoadSettingsFile(const QString& installRoot) {
     return ParseSettings(ReadTextLines(path), path.toStdString());
 }
 
-std::optional<QString> MissingContentMessage(const QString& installRoot, const QString& contentRoot) {
+std::optional<QString> MissingContentMessage(const QString& installRoot,
+                                             const QString& contentRoot) {
     if (!ContentFileExists(contentRoot, QStringLiteral("\\Back\\About.bmp")))
         return QStringLiteral("Włóż płytę CD-ROM z programem do napędu");
     if (!ContentFileExists(installRoot, QStringLiteral("Ravozore\\X001_WS.txt")))

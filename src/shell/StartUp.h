@@ -13,7 +13,8 @@ Settings LoadSettingsFile(const QString& installRoot);
 
 // The refusal to run without the content or the installation files: the message to show, or
 // nothing when both are in place.
-std::optional<QString> MissingContentMessage(const QString& installRoot, const QString& contentRoot);
+std::optional<QString> MissingContentMessage(const QString& installRoot,
+                                             const QString& contentRoot);
 
 // Fills the shared icon list with its 34 button pictures from the content; an image-list
 // error stops the filling.

@@ -21,7 +21,8 @@ bool TLoginForm::FormCreate() {
         m_program.Messages().showMessage(DescribeContentError(error));
         return false;
     }
-    if (const auto refusal = MissingContentMessage(m_program.InstallRoot(), m_program.ContentRoot())) {
+    if (const auto refusal =
+            MissingContentMessage(m_program.InstallRoot(), m_program.ContentRoot())) {
         m_program.Messages().showMessage(*refusal);
         return false;
     }

@@ -3,8 +3,7 @@
 #include "controls/TransparentButton.h"
 #include "shell/FrmPodklad.h"
 #include "shell/FrmZapytanie.h"
-#include "support/MiniInstallation.h"
-#include "support/RecordingMessages.h"
+#include "support/TestProgram.h"
 #include "support/WindowSystem.h"
 #include "users/FrmLogin.h"
 
@@ -24,57 +23,53 @@ TEST(StartUp, RefusesToRunWithoutItsFiles) {
         QString message; // empty: compared by the file name it must contain
         const char* mentions;
     } cases[] = {
-        {"no content", "CD/Back/About.bmp", QStringLiteral("Włóż płytę CD-ROM z programem do napędu"), ""},
+        {"no content", "CD/Back/About.bmp",
+         QStringLiteral("Włóż płytę CD-ROM z programem do napędu"), ""},
         {"no system files", "Zelmora/Ravozore/X001_WS.txt",
          QStringLiteral("Brak plików systemowych, proszę powtórzyć instalację"), ""},
         {"no settings file", "Zelmora/Dravik.ini", QString(), "Dravik.ini"},
         {"no button picture", "CD/Ikonki/Nowy.bmp", QString(), "Nie moge otworzyc pliku : \""},
     };
     for (const auto& c : cases) {
-        MiniInstallation installation;
-        installation.remove(c.removed);
-        RecordingMessages messages;
-        Program program(installation.installRoot(), messages);
-        EXPECT_FALSE(program.Create()) << c.name;
-        ASSERT_EQ(messages.shown.size(), 1) << c.name;
+        TestProgram test;
+        test.installation.remove(c.removed);
+        const QStringList& messages = test.messages.shown;
+        EXPECT_FALSE(test.program.Create()) << c.name;
+        ASSERT_EQ(messages.size(), 1) << c.name;
         if (!c.message.isEmpty())
-            EXPECT_EQ(messages.shown.front(), c.message) << c.name;
+            EXPECT_EQ(messages.front(), c.message) << c.name;
         else
-            EXPECT_TRUE(messages.shown.front().contains(QString::fromUtf8(c.mentions))) << c.name << ": "
-                                                                                         << messages.shown.front().toStdString();
+            EXPECT_TRUE(messages.front().contains(QString::fromUtf8(c.mentions)))
+                << c.name << ": " << messages.front().toStdString();
     }
 }
 
 TEST(StartUp, AMissingButtonPictureIsNamedInTheImageListsWords) {
-    MiniInstallation installation;
-    installation.remove("CD/Ikonki/Nowy.bmp");
-    RecordingMessages messages;
-    Program program(installation.installRoot(), messages);
-    ASSERT_FALSE(program.Create());
-    EXPECT_EQ(messages.shown.value(0),
-              QStringLiteral("Nie moge otworzyc pliku : \"%1/Ikonki/Nowy.bmp\"").arg(installation.contentRoot()));
+    TestProgram test;
+    test.installation.remove("CD/Ikonki/Nowy.bmp");
+    ASSERT_FALSE(test.program.Create());
+    EXPECT_EQ(test.messages.shown.value(0),
+              QStringLiteral("Nie moge otworzyc pliku : \"%1/Ikonki/Nowy.bmp\"")
+                  .arg(test.installation.contentRoot()));
 }
 
 TEST(StartUp, AShortSettingsFileIsNamedWithItsMissingLine) {
-    MiniInstallation installation;
-    installation.tree().write("Zelmora/Dravik.ini", "[Main]\r\nCD=/x\r\nO_Info=1\r\n");
-    RecordingMessages messages;
-    Program program(installation.installRoot(), messages);
-    EXPECT_FALSE(program.Create());
-    ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_TRUE(messages.shown.front().contains(QStringLiteral("Dravik.ini")));
-    EXPECT_TRUE(messages.shown.front().contains(QStringLiteral("wiersz 4")));
+    TestProgram test;
+    test.installation.tree().write("Zelmora/Dravik.ini", "[Main]\r\nCD=/x\r\nO_Info=1\r\n");
+    EXPECT_FALSE(test.program.Create());
+    const QStringList& messages = test.messages.shown;
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.front().contains(QStringLiteral("Dravik.ini")));
+    EXPECT_TRUE(messages.front().contains(QStringLiteral("wiersz 4")));
 }
 
 TEST(StartUp, ShowsTheLoginBackgroundOverTheBlackBackdrop) {
-    MiniInstallation installation;
-    installation.writeSettings("101010");
-    RecordingMessages messages;
-    Program program(installation.installRoot(), messages);
-    ASSERT_TRUE(program.Create()) << messages.shown.join('\n').toStdString();
+    TestProgram test;
+    Program& program = test.program;
+    test.installation.writeSettings("101010");
+    ASSERT_TRUE(test.CreateAndStart()) << test.messages.shown.join('\n').toStdString();
     EXPECT_EQ(program.SharedIcons().Count(), 34);
     EXPECT_EQ(program.SharedIcons().FrameWidth(33), 33);
-    program.Start();
     EXPECT_TRUE(program.PodkladForm().isVisible());
     EXPECT_TRUE(program.LoginForm().isVisible());
     EXPECT_EQ(program.LoginForm().size(), QSize(337, 194));
@@ -83,10 +78,10 @@ TEST(StartUp, ShowsTheLoginBackgroundOverTheBlackBackdrop) {
     EXPECT_TRUE(program.CurrentSettings().O_Info);
     EXPECT_FALSE(program.CurrentSettings().O_Info_Wave);
     EXPECT_TRUE(program.CurrentSettings().O_Intro);
-    EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join('\n').toStdString();
+    EXPECT_TRUE(test.messages.shown.isEmpty()) << test.messages.shown.join('\n').toStdString();
 
     // Every showing of the login screen reads the settings again.
-    installation.writeSettings("010101");
+    test.installation.writeSettings("010101");
     program.LoginForm().hide();
     program.LoginForm().show();
     EXPECT_FALSE(program.CurrentSettings().O_Info);
@@ -95,16 +90,14 @@ TEST(StartUp, ShowsTheLoginBackgroundOverTheBlackBackdrop) {
 }
 
 TEST(StartUp, TheIntroProgramRunsToItsEndBeforeTheLoginBackground) {
-    MiniInstallation installation;
-    installation.writeSettings("000010");
-    const auto marker = installation.tree().path() / "intro-ran";
-    const auto intro = installation.tree().write(
+    TestProgram test;
+    test.installation.writeSettings("000010");
+    const auto marker = test.installation.tree().path() / "intro-ran";
+    const auto intro = test.installation.tree().write(
         "CD/Intro/intro.exe", "#!/bin/sh\nsleep 0.3\necho done > '" + marker.string() + "'\n");
     std::filesystem::permissions(intro, std::filesystem::perms::owner_all);
-    RecordingMessages messages;
-    Program program(installation.installRoot(), messages);
-    ASSERT_TRUE(program.Create());
-    program.Start();
+    Program& program = test.program;
+    ASSERT_TRUE(test.CreateAndStart());
     EXPECT_TRUE(std::filesystem::exists(marker));
     EXPECT_TRUE(program.LoginForm().isEnabled());
     EXPECT_EQ(program.LoginForm().grab().toImage().pixel(168, 97), qRgb(40, 160, 220));
@@ -116,22 +109,21 @@ void answerQuestionWith(Program& program, bool yes) {
     QTimer::singleShot(0, &program.ZapytanieForm(), [&program, yes] {
         TZapytanieForm& dialog = program.ZapytanieForm();
         ASSERT_TRUE(dialog.isVisible());
-        EXPECT_EQ(dialog.Label1->text(), QStringLiteral("Czy na pewno chcesz zakończyć działanie programu ?"));
+        EXPECT_EQ(dialog.Label1->text(),
+                  QStringLiteral("Czy na pewno chcesz zakończyć działanie programu ?"));
         QTest::mouseClick(yes ? dialog.btn_tak : dialog.btn_Anuluj, Qt::LeftButton);
     });
 }
 
 TEST(StartUp, QuittingAsksFirst) {
-    MiniInstallation installation;
-    RecordingMessages messages;
-    Program program(installation.installRoot(), messages);
-    ASSERT_TRUE(program.Create());
-    program.Start();
+    TestProgram test;
+    Program& program = test.program;
+    ASSERT_TRUE(test.CreateAndStart());
 
     answerQuestionWith(program, false);
     program.ConfirmQuit();
     EXPECT_FALSE(program.Ended());
-    EXPECT_EQ(messages.beeps, 1);
+    EXPECT_EQ(test.messages.beeps, 1);
     EXPECT_TRUE(program.LoginForm().isVisible());
     EXPECT_FALSE(program.ZapytanieForm().isVisible());
 
@@ -140,12 +132,12 @@ TEST(StartUp, QuittingAsksFirst) {
                        [&program] { RequestCloseFromWindowSystem(program.ZapytanieForm()); });
     program.ConfirmQuit();
     EXPECT_FALSE(program.Ended());
-    EXPECT_EQ(messages.beeps, 2);
+    EXPECT_EQ(test.messages.beeps, 2);
 
     answerQuestionWith(program, true);
     program.ConfirmQuit();
     EXPECT_TRUE(program.Ended());
-    EXPECT_EQ(messages.beeps, 2);
+    EXPECT_EQ(test.messages.beeps, 2);
     EXPECT_FALSE(program.LoginForm().isVisible());
     EXPECT_FALSE(program.PodkladForm().isVisible());
 }
@@ -157,11 +149,9 @@ public:
 };
 
 TEST(StartUp, AltF4AndTheWindowSystemsCloseFollowEachScreensRule) {
-    MiniInstallation installation;
-    RecordingMessages messages;
-    Program program(installation.installRoot(), messages);
-    ASSERT_TRUE(program.Create());
-    program.Start();
+    TestProgram test;
+    Program& program = test.program;
+    ASSERT_TRUE(test.CreateAndStart());
     AskingScreen screen(program);
     screen.show();
 
@@ -172,12 +162,12 @@ TEST(StartUp, AltF4AndTheWindowSystemsCloseFollowEachScreensRule) {
     answerQuestionWith(program, false);
     RequestCloseFromWindowSystem(screen);
     EXPECT_TRUE(screen.isVisible());
-    EXPECT_EQ(messages.beeps, 2);
+    EXPECT_EQ(test.messages.beeps, 2);
     EXPECT_FALSE(program.Ended());
 
     // Alt+F4 with another modifier is not Alt+F4.
     QTest::keyClick(&screen, Qt::Key_F4, Qt::AltModifier | Qt::ShiftModifier);
-    EXPECT_EQ(messages.beeps, 2);
+    EXPECT_EQ(test.messages.beeps, 2);
 
     // The login screen closes, and with it the program.
     QTest::keyClick(&program.LoginForm(), Qt::Key_F4, Qt::AltModifier);
@@ -186,14 +176,12 @@ TEST(StartUp, AltF4AndTheWindowSystemsCloseFollowEachScreensRule) {
 }
 
 TEST(StartUp, ClosingTheBackdropEndsAtOnce) {
-    MiniInstallation installation;
-    RecordingMessages messages;
-    Program program(installation.installRoot(), messages);
-    ASSERT_TRUE(program.Create());
-    program.Start();
+    TestProgram test;
+    Program& program = test.program;
+    ASSERT_TRUE(test.CreateAndStart());
     RequestCloseFromWindowSystem(program.PodkladForm());
     EXPECT_TRUE(program.Ended());
-    EXPECT_EQ(messages.beeps, 0);
+    EXPECT_EQ(test.messages.beeps, 0);
 }
 
 } // namespace

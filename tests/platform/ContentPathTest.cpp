@@ -33,7 +33,8 @@ TEST(ContentPath, FragmentsResolveWhateverTheirCaseAndSeparators) {
         {"no leading separator", installRoot, "Back\\About.bmp", root + "/Back/About.bmp"},
         {"forward slashes", root, "/back/about.bmp", root + "/Back/About.bmp"},
         {"missing file keeps its spelling", root, "\\back\\Nowy.txt", root + "/Back/Nowy.txt"},
-        {"missing folder keeps the rest", root, "\\Login\\Ala\\dane.txt", root + "/Login/Ala/dane.txt"},
+        {"missing folder keeps the rest", root, "\\Login\\Ala\\dane.txt",
+         root + "/Login/Ala/dane.txt"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ResolvePath(c.root, c.fragment), c.expected) << c.name;
@@ -44,9 +45,11 @@ TEST(ContentPath, AFileJustWrittenIsFoundInAnyCase) {
     tree.write("Login/placeholder", "");
     const QString root = q(tree.path());
     // Remember the folder's listing before the new entry exists.
-    EXPECT_EQ(ResolvePath(root, QStringLiteral("\\login\\Ala\\dane.txt")), root + "/Login/Ala/dane.txt");
+    EXPECT_EQ(ResolvePath(root, QStringLiteral("\\login\\Ala\\dane.txt")),
+              root + "/Login/Ala/dane.txt");
     tree.write("Login/Ala/dane.txt", "wyniki");
-    EXPECT_EQ(ResolvePath(root, QStringLiteral("\\LOGIN\\ala\\DANE.TXT")), root + "/Login/Ala/dane.txt");
+    EXPECT_EQ(ResolvePath(root, QStringLiteral("\\LOGIN\\ala\\DANE.TXT")),
+              root + "/Login/Ala/dane.txt");
     WriteFileAtomically(ResolvePath(root, QStringLiteral("\\login\\ala\\Wynik.txt")), "x");
     EXPECT_TRUE(ContentFileExists(root, QStringLiteral("\\Login\\Ala\\WYNIK.TXT")));
 }
@@ -56,7 +59,8 @@ TEST(ContentPath, Cp1250FragmentsNameUtf8Files) {
     tree.write("Ćwiczenia/żaba.txt", "x");
     const QString root = q(tree.path());
     // "\ćwiczenia\ŻABA.txt" in Windows-1250: Polish letters match their own case only.
-    EXPECT_TRUE(QFile::exists(ResolvePath(root, std::string_view("\\\xc6wiczenia\\\xbf" "aba.txt"))));
+    EXPECT_TRUE(QFile::exists(ResolvePath(root, std::string_view("\\\xc6wiczenia\\\xbf"
+                                                                 "aba.txt"))));
 }
 
 TEST(TextFiles, AtomicWriteReplacesAndAMissingFileIsNamed) {

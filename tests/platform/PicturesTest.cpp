@@ -57,9 +57,12 @@ TEST(Pictures, EveryBitmapDepthAndCompressionLoads) {
     // Each picture is 4×2: the bottom row red, the top row blue, except the expected pixel
     // checks below.
     const std::vector<QRgb> palette{Red, Blue};
-    const std::string rows1 = std::string("\x00\x00\x00\x00", 4) + std::string("\xf0\x00\x00\x00", 4);
-    const std::string rows4 = std::string("\x00\x00\x00\x00", 4) + std::string("\x11\x11\x00\x00", 4);
-    const std::string rows8 = std::string("\x00\x00\x00\x00", 4) + std::string("\x01\x01\x01\x01", 4);
+    const std::string rows1 =
+        std::string("\x00\x00\x00\x00", 4) + std::string("\xf0\x00\x00\x00", 4);
+    const std::string rows4 =
+        std::string("\x00\x00\x00\x00", 4) + std::string("\x11\x11\x00\x00", 4);
+    const std::string rows8 =
+        std::string("\x00\x00\x00\x00", 4) + std::string("\x01\x01\x01\x01", 4);
     const std::string rle8 = std::string("\x04\x00\x00\x00\x04\x01\x00\x00\x00\x01", 10);
     const std::string rle4 = std::string("\x04\x00\x00\x00\x04\x11\x00\x00\x00\x01", 10);
     const struct {

@@ -1,5 +1,5 @@
-#include "shell/ContentError.h"
 #include "shell/Settings.h"
+#include "shell/ContentError.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,8 @@
 
 namespace {
 
-std::vector<std::string> fileWith(std::vector<std::string> flagLines, std::string cdLine = "CD=/cd") {
+std::vector<std::string> fileWith(std::vector<std::string> flagLines,
+                                  std::string cdLine = "CD=/cd") {
     std::vector<std::string> lines{"[Main]", std::move(cdLine)};
     lines.insert(lines.end(), flagLines.begin(), flagLines.end());
     return lines;
@@ -39,16 +40,20 @@ TEST(Settings, FlagsAreTheCharacterAfterEachKeyPosition) {
         Settings expected;
     } cases[] = {
         {"all on",
-         {"O_Info=1", "O_Info_Wave=1", "O_Ravozore_Wave=1", "O_Animki=1", "O_Intro=1", "O_Animki2=1"},
+         {"O_Info=1", "O_Info_Wave=1", "O_Ravozore_Wave=1", "O_Animki=1", "O_Intro=1",
+          "O_Animki2=1"},
          {"/cd", true, true, true, true, true, true}},
         {"all off",
-         {"O_Info=0", "O_Info_Wave=0", "O_Ravozore_Wave=0", "O_Animki=0", "O_Intro=0", "O_Animki2=0"},
+         {"O_Info=0", "O_Info_Wave=0", "O_Ravozore_Wave=0", "O_Animki=0", "O_Intro=0",
+          "O_Animki2=0"},
          {"/cd", false, false, false, false, false, false}},
         {"a word and ten",
-         {"O_Info=tak", "O_Info_Wave=10", "O_Ravozore_Wave=01", "O_Animki=1", "O_Intro=", "O_Animki2"},
+         {"O_Info=tak", "O_Info_Wave=10", "O_Ravozore_Wave=01", "O_Animki=1",
+          "O_Intro=", "O_Animki2"},
          {"/cd", false, true, false, true, false, false}},
         {"misspelt keys of the same length",
-         {"Q_XXXX=1", "Q_XXXX_XXXX=0", "Q_XXXXXXXX_XXXX=1", "Q_XXXXXX=0", "Q_XXXXX=1", "Q_XXXXXX2=1"},
+         {"Q_XXXX=1", "Q_XXXX_XXXX=0", "Q_XXXXXXXX_XXXX=1", "Q_XXXXXX=0", "Q_XXXXX=1",
+          "Q_XXXXXX2=1"},
          {"/cd", true, false, true, false, true, true}},
         {"shorter lines read false", {"", "O", "O_Rav", "O_Animki", "", ""}, {"/cd"}},
     };
@@ -71,9 +76,9 @@ TEST(Settings, AShortFileNamesTheFirstMissingLine) {
 
 TEST(Settings, WrittenFileHasTheEightFixedLinesAndReadsBack) {
     const Settings settings{"/media/cd", true, false, true, false, true, false};
-    const std::vector<std::string> expected{"[Main]",      "CD=/media/cd",      "O_Info=1",
+    const std::vector<std::string> expected{"[Main]",        "CD=/media/cd",      "O_Info=1",
                                             "O_Info_Wave=0", "O_Ravozore_Wave=1", "O_Animki=0",
-                                            "O_Intro=1",   "O_Animki2=0"};
+                                            "O_Intro=1",     "O_Animki2=0"};
     EXPECT_EQ(FormatSettings(settings), expected);
     EXPECT_EQ(ParseSettings(FormatSettings(settings), "Dravik.ini"), settings);
 }

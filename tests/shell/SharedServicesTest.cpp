@@ -1,5 +1,5 @@
-#include "platform/MediaPlayer.h"
 #include "shell/SharedServices.h"
+#include "platform/MediaPlayer.h"
 #include "support/RecordingMessages.h"
 #include "support/TempTree.h"
 

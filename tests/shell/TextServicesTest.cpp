@@ -46,8 +46,10 @@ struct AnswersCase {
 };
 
 TEST(AnswersEqual, IgnoresBlanksAsciiCaseAndOneFullStop) {
-    const std::string lowerZ = "\xbf" "aba";  // żaba
-    const std::string upperZ = "\xaf" "aba";  // Żaba
+    const std::string lowerZ = "\xbf"
+                               "aba"; // żaba
+    const std::string upperZ = "\xaf"
+                               "aba"; // Żaba
     const AnswersCase cases[] = {
         {"identical", "ala ma kota", "ala ma kota", true},
         {"leading and trailing blanks", "  ala ma kota ", "ala ma kota", true},
@@ -86,7 +88,10 @@ TEST(RewriteWordQuotes, ChangesOnlyTheFirstOfEachMark) {
 }
 
 TEST(UpperAscii, LeavesPolishLettersAlone) {
-    EXPECT_EQ(UpperAscii("\xbf" "ab\xea"), "\xbf" "AB\xea");
+    EXPECT_EQ(UpperAscii("\xbf"
+                         "ab\xea"),
+              "\xbf"
+              "AB\xea");
 }
 
 } // namespace

@@ -7,10 +7,10 @@
 namespace {
 
 const char* const ButtonFiles[] = {
-    "OK",     "Anuluj", "Nowy",    "Wyjscie", "NastCw",   "_Back",  "_Next",  "Test",
-    "Wybierz", "_Up",   "_Dn",     "Podreczn", "DobreR",  "Sprawdz", "Cwicz", "Info",
-    "S_lit",  "Multim", "Biogr",   "Tak2",    "Nie2",     "_Back2", "Find",   "Nast",
-    "PodrBac2", "Nowa", "Play",    "Stop",    "Cofnij",
+    "OK",       "Anuluj", "Nowy",  "Wyjscie",  "NastCw", "_Back",   "_Next", "Test",
+    "Wybierz",  "_Up",    "_Dn",   "Podreczn", "DobreR", "Sprawdz", "Cwicz", "Info",
+    "S_lit",    "Multim", "Biogr", "Tak2",     "Nie2",   "_Back2",  "Find",  "Nast",
+    "PodrBac2", "Nowa",   "Play",  "Stop",     "Cofnij",
 };
 
 void savePicture(const std::filesystem::path& file, QSize size, QRgb colour) {
@@ -52,8 +52,8 @@ QString MiniInstallation::contentRoot() const {
 }
 
 void MiniInstallation::writeSettings(const std::string& flags) {
-    const char* const keys[] = {"O_Info=", "O_Info_Wave=", "O_Ravozore_Wave=",
-                                "O_Animki=", "O_Intro=",  "O_Animki2="};
+    const char* const keys[] = {
+        "O_Info=", "O_Info_Wave=", "O_Ravozore_Wave=", "O_Animki=", "O_Intro=", "O_Animki2="};
     std::string text = "[Main]\r\nCD=" + contentRoot().toStdString() + "\r\n";
     for (std::size_t i = 0; i < 6; ++i)
         text += std::string(keys[i]) + flags.at(i) + "\r\n";

@@ -1,5 +1,7 @@
 #include "ClipWriter.h"
 
+#include "platform/FfmpegHandles.h"
+
 #include <QFile>
 
 #include <cstring>
@@ -18,19 +20,7 @@ struct OutputFreer {
         avformat_free_context(output);
     }
 };
-struct CodecFreer {
-    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
-};
-struct PacketFreer {
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-};
-struct FrameFreer {
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-};
 using OutputPtr = std::unique_ptr<AVFormatContext, OutputFreer>;
-using CodecPtr = std::unique_ptr<AVCodecContext, CodecFreer>;
-using PacketPtr = std::unique_ptr<AVPacket, PacketFreer>;
-using FramePtr = std::unique_ptr<AVFrame, FrameFreer>;
 
 QString FfmpegMessage(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
