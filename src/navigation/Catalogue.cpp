@@ -1,0 +1,70 @@
+#include "Catalogue.h"
+
+#include "shell/ContentError.h"
+#include "shell/Fields.h"
+#include "shell/TextServices.h"
+
+namespace {
+
+constexpr int SeparatorCount = 6;
+constexpr std::size_t ShortestLine = 5;
+
+// A title's first full stop and the character after it are the authors' markup, not text.
+std::string TitleWithoutFullStop(std::string title) {
+    const std::size_t stop = title.find('.');
+    if (stop != std::string::npos)
+        title.erase(stop, 2);
+    return title;
+}
+
+CatalogueEntry ReadEntry(const std::string& line, const std::vector<int>& s) {
+    CatalogueEntry entry;
+    entry.EntryName = FieldBeforeLessOne(line, s[0]);
+    entry.EntryTitle = TitleWithoutFullStop(FieldBetween(line, s[0], s[1]));
+    entry.EntryHandbookPage = Trim(CopyText(line, s[2] + 1, s[3] - s[2] - 3));
+    entry.EntryAttachments = FieldBetween(line, s[3], s[4]);
+    entry.EntryWeight = FieldBetween(line, s[4], s[5]);
+    return entry;
+}
+
+CatalogueComponent ReadComponent(const std::string& line, const std::vector<int>& s) {
+    return {FieldBeforeLessOne(line, s[0]), FieldBetween(line, s[3], s[4]), FieldBetween(line, s[4], s[5])};
+}
+
+} // namespace
+
+bool IsComponentLine(const std::string& line) {
+    for (char letter = 'B'; letter <= 'W'; ++letter) {
+        const std::string marker{'.', letter, ' '};
+        const int result = PosFrom(1, line, marker);
+        if (result != 255 && result > 0)
+            return true;
+    }
+    return false;
+}
+
+ExerciseCatalogue ExerciseCatalogue::Parse(const std::vector<std::string>& lines, const std::string& fileName) {
+    ExerciseCatalogue catalogue;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        if (lines[index].size() < ShortestLine)
+            continue;
+        const int lineNumber = static_cast<int>(index) + 1;
+        const std::string line = RewriteLineQuotes(lines[index]);
+        const std::vector<int> separators = SeparatorChain(line, "=", SeparatorCount);
+        if (IsComponentLine(line)) {
+            if (catalogue.m_entries.empty())
+                throw ContentError(fileName, lineNumber, "składnik testu przed pierwszą pozycją spisu");
+            CatalogueEntry& test = catalogue.m_entries.back();
+            if (test.ComponentCount() == MaxComponents)
+                throw ContentError(fileName, lineNumber,
+                                   "test ma więcej niż " + std::to_string(MaxComponents) + " składników");
+            test.Components.push_back(ReadComponent(line, separators));
+            continue;
+        }
+        if (catalogue.Count() == MaxEntries)
+            throw ContentError(fileName, lineNumber,
+                               "spis ma więcej niż " + std::to_string(MaxEntries) + " pozycji");
+        catalogue.m_entries.push_back(ReadEntry(line, separators));
+    }
+    return catalogue;
+}
