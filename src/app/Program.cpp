@@ -29,6 +29,13 @@ bool Program::Create() {
     m_login = std::make_unique<TLoginForm>(*this, m_podklad.get());
     if (!m_login->FormCreate())
         return false;
+    // The main screen's creation reads the lists; until that screen exists, it happens here.
+    try {
+        m_lists = LoadCatalogue(m_installRoot);
+    } catch (const ContentError& error) {
+        m_messages.showMessage(DescribeContentError(error));
+        return false;
+    }
     m_zapytanie = std::make_unique<TZapytanieForm>(*this, m_podklad.get());
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "navigation/LoadCatalogue.h"
 #include "shell/Settings.h"
 
 #include <QString>
@@ -50,6 +51,9 @@ public:
     void EndProgram();
     bool Ended() const { return m_ended; }
 
+    const ExerciseCatalogue& Catalogue() const { return m_lists.Catalogue; }
+    const ReferenceLists& References() const { return m_lists.References; }
+
     UserMessages& Messages() { return m_messages; }
     SharedServices& Services() { return *m_services; }
     TMyImageList& SharedIcons() { return *m_sharedIcons; }
@@ -62,6 +66,7 @@ private:
     QString m_installRoot;
     QString m_contentRoot;
     Settings m_settings;
+    StartUpLists m_lists;
     UserMessages& m_messages;
     bool m_ended = false;
     std::unique_ptr<TMyImageList> m_sharedIcons;

@@ -29,6 +29,8 @@ TEST(StartUp, RefusesToRunWithoutItsFiles) {
          QStringLiteral("Brak plików systemowych, proszę powtórzyć instalację"), ""},
         {"no settings file", "Zelmora/Dravik.ini", QString(), "Dravik.ini"},
         {"no button picture", "CD/Ikonki/Nowy.bmp", QString(), "Nie moge otworzyc pliku : \""},
+        {"no catalogue", "Zelmora/_Spis.txt", QString(), "_Spis.txt"},
+        {"no multimedia index", "Zelmora/_FN_1.txt", QString(), "_FN_1.txt"},
     };
     for (const auto& c : cases) {
         TestProgram test;
@@ -61,6 +63,21 @@ TEST(StartUp, AShortSettingsFileIsNamedWithItsMissingLine) {
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages.front().contains(QStringLiteral("Dravik.ini")));
     EXPECT_TRUE(messages.front().contains(QStringLiteral("wiersz 4")));
+}
+
+TEST(StartUp, TheCatalogueIsReadOnceAtStartOrTheStartIsRefused) {
+    TestProgram test;
+    test.installation.tree().write("Zelmora/_Spis.txt", "nie_F =Pisownia. nie=x=(nie)= =2=\r\n");
+    ASSERT_TRUE(test.program.Create());
+    ASSERT_EQ(test.program.Catalogue().Count(), 1);
+    EXPECT_EQ(test.program.Catalogue().Entry(1).EntryTitle, "Pisownianie");
+
+    TestProgram broken;
+    broken.installation.tree().write("Zelmora/_Spis.txt", "\r\nskladnik_F =.B =x=(s)= =1=\r\n");
+    EXPECT_FALSE(broken.program.Create());
+    ASSERT_EQ(broken.messages.shown.size(), 1);
+    EXPECT_TRUE(broken.messages.shown.front().contains(QStringLiteral("_Spis.txt (wiersz 2)")))
+        << broken.messages.shown.front().toStdString();
 }
 
 TEST(StartUp, ShowsTheLoginBackgroundOverTheBlackBackdrop) {

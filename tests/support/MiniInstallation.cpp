@@ -40,6 +40,8 @@ MiniInstallation::MiniInstallation() {
         strip.save(QString::fromStdString(file.string()), "BMP");
     }
     m_tree.write("Zelmora/Ravozore/X001_WS.txt", "Dobra rada\r\n");
+    for (const char* list : {"_Spis.txt", "_Wszyst.txt", "_W_1.txt", "_FN_1.txt"})
+        m_tree.write(std::string("Zelmora/") + list, "");
     writeSettings("100000");
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "navigation/Catalogue.h"
+#include "navigation/ReferenceLists.h"
+
+#include <QString>
+
+// What the program reads once at start from the installation's four list files.
+struct StartUpLists {
+    ExerciseCatalogue Catalogue;
+    ReferenceLists References;
+};
+
+// Reads _Spis.txt, _Wszyst.txt, _W_1.txt and _FN_1.txt below InstallRoot. A missing file or
+// one beyond its limits raises a ContentError naming the file and the line.
+StartUpLists LoadCatalogue(const QString& installRoot);
