@@ -100,3 +100,5 @@ void Program::EndProgram() {
         window->hide();
     QCoreApplication::exit(0);
 }
+
+void Program::ShowSolution(int) {}

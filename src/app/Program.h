@@ -54,6 +54,10 @@ public:
     const ExerciseCatalogue& Catalogue() const { return m_lists.Catalogue; }
     const ReferenceLists& References() const { return m_lists.References; }
 
+    // Shows the correct answers on the screen of the given exercise kind (1..19); the
+    // correct-answer and summary panels call it with the kind they were given.
+    void ShowSolution(int kindNumber);
+
     UserMessages& Messages() { return m_messages; }
     SharedServices& Services() { return *m_services; }
     TMyImageList& SharedIcons() { return *m_sharedIcons; }
