@@ -1,6 +1,9 @@
 #include "Program.h"
 
+#include "app/ProgramEndings.h"
 #include "controls/MyImageList.h"
+#include "controls/TransparentButton.h"
+#include "exercises/ExerciseScreen.h"
 #include "platform/Codec.h"
 #include "platform/ContentPath.h"
 #include "platform/MediaPlayer.h"
@@ -20,7 +23,8 @@ Program::Program(QString installRoot, UserMessages& messages)
     : m_installRoot(std::move(installRoot))
     , m_messages(messages)
     , m_sharedIcons(std::make_unique<TMyImageList>())
-    , m_services(std::make_unique<SharedServices>(m_contentRoot, messages)) {}
+    , m_services(std::make_unique<SharedServices>(m_contentRoot, messages))
+    , m_endings(std::make_unique<ProgramEndings>(*this)) {}
 
 Program::~Program() = default;
 
@@ -56,6 +60,30 @@ QString Program::ContentPath(const QString& fragment) const {
 void Program::ApplySettings(const Settings& settings) {
     m_settings = settings;
     m_contentRoot = FromCp1250(settings.contentRoot);
+    ApplyInfoButtonSetting();
+}
+
+ExerciseScreen* Program::ExerciseForm(int kindNumber) const {
+    if (kindNumber < 1 || kindNumber > KindCount)
+        return nullptr;
+    return m_exerciseForms[static_cast<std::size_t>(kindNumber - 1)].get();
+}
+
+// The multiple-choice screen keeps its handbook and how-to buttons whatever happens.
+constexpr int KindWithoutBookButton = 19;
+
+void Program::SetBookButtonsVisible(bool visible) {
+    for (int kind = 1; kind <= KindCount; ++kind) {
+        if (ExerciseScreen* screen = ExerciseForm(kind); screen && kind != KindWithoutBookButton)
+            screen->btn_Book->setVisible(visible);
+    }
+}
+
+void Program::ApplyInfoButtonSetting() {
+    for (int kind = 1; kind <= KindCount; ++kind) {
+        if (ExerciseScreen* screen = ExerciseForm(kind); screen && kind != KindWithoutBookButton)
+            screen->btn_Info->setVisible(m_settings.O_Info);
+    }
 }
 
 bool Program::ReadSettings() {
@@ -101,4 +129,7 @@ void Program::EndProgram() {
     QCoreApplication::exit(0);
 }
 
-void Program::ShowSolution(int) {}
+void Program::ShowSolution(int kindNumber) {
+    if (ExerciseScreen* screen = ExerciseForm(kindNumber))
+        screen->ShowSolution();
+}

@@ -1,12 +1,20 @@
 #pragma once
 
+#include "exercises/ExerciseKinds.h"
+#include "navigation/AdviceList.h"
+#include "navigation/Attachments.h"
 #include "navigation/LoadCatalogue.h"
+#include "navigation/RunningExercise.h"
 #include "shell/Settings.h"
 
 #include <QString>
+#include <QTimer>
 
+#include <array>
 #include <memory>
 
+class ExerciseEndings;
+class ExerciseScreen;
 class SharedServices;
 class TLoginForm;
 class TMyImageList;
@@ -58,6 +66,24 @@ public:
     // correct-answer and summary panels call it with the kind they were given.
     void ShowSolution(int kindNumber);
 
+    RunningExercise& Running() { return m_running; }
+    const RunningExercise& Running() const { return m_running; }
+    AdviceList& Advice() { return m_advice; }
+    MultimediaList& Multimedia() { return m_multimedia; }
+    DictionaryPageList& DictionaryPages() { return m_dictionaryPages; }
+    ExerciseEndings& Endings() { return *m_endings; }
+
+    // The screen of an exercise kind, or null while the kind has no screen.
+    ExerciseScreen* ExerciseForm(int kindNumber) const;
+    ExerciseScreen* ActiveExerciseForm() const { return m_activeExerciseForm; }
+    void SetActiveExerciseForm(ExerciseScreen* screen) { m_activeExerciseForm = screen; }
+    // The handbook button of every exercise screen but the one that never has it.
+    void SetBookButtonsVisible(bool visible);
+
+    // Ticks after fifteen minutes on one exercise while its window stays active.
+    static constexpr int ExerciseTimerInterval = 15 * 60 * 1000;
+    QTimer& ExerciseTimer() { return m_exerciseTimer; }
+
     UserMessages& Messages() { return m_messages; }
     SharedServices& Services() { return *m_services; }
     TMyImageList& SharedIcons() { return *m_sharedIcons; }
@@ -71,13 +97,24 @@ private:
     QString m_contentRoot;
     Settings m_settings;
     StartUpLists m_lists;
+    RunningExercise m_running;
+    AdviceList m_advice;
+    MultimediaList m_multimedia;
+    DictionaryPageList m_dictionaryPages;
+    QTimer m_exerciseTimer;
+    ExerciseScreen* m_activeExerciseForm = nullptr;
     UserMessages& m_messages;
     bool m_ended = false;
     std::unique_ptr<TMyImageList> m_sharedIcons;
     std::unique_ptr<SharedServices> m_services;
+    std::unique_ptr<ExerciseEndings> m_endings;
     // The backdrop is made first so that every screen can stay above it; its place in the
     // creation order matters only for what its creation does, which is nothing.
     std::unique_ptr<TPodkladForm> m_podklad;
     std::unique_ptr<TLoginForm> m_login;
     std::unique_ptr<TZapytanieForm> m_zapytanie;
+    // By kind number less one; empty while a kind has no screen.
+    std::array<std::unique_ptr<ExerciseScreen>, KindCount> m_exerciseForms;
+
+    void ApplyInfoButtonSetting();
 };

@@ -26,6 +26,11 @@ void Screen::LoadBackground(const QString& path) {
     update();
 }
 
+void Screen::SetBackgroundImage(const QImage& picture) {
+    m_background = picture;
+    update();
+}
+
 void Screen::ClearBackground() {
     m_background = QImage();
 }

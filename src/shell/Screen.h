@@ -20,6 +20,9 @@ class Screen : public QDialog {
 public:
     Screen(Program& program, QSize size, QuitRule quitRule, QWidget* backdrop);
 
+    // A background picture already loaded by the caller.
+    void SetBackgroundImage(const QImage& picture);
+
 protected:
     Program& m_program;
 

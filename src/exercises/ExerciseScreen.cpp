@@ -1,0 +1,163 @@
+#include "ExerciseScreen.h"
+
+#include "ExerciseKinds.h"
+#include "PaintBox.h"
+#include "app/Program.h"
+#include "controls/TransparentButton.h"
+#include "exercises/ExerciseEndings.h"
+#include "navigation/Areas.h"
+#include "navigation/Launcher.h"
+#include "platform/Codec.h"
+#include "shell/FrmZapytanie.h"
+#include "shell/SharedServices.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QTimer>
+
+namespace {
+constexpr int ButtonColumnLeft = 573;
+}
+
+ExerciseScreen::ExerciseScreen(Program& program, const ExerciseKind& kind, QWidget* backdrop)
+    : Screen(program, QSize(640, 480), QuitRule::AskToQuit, backdrop)
+    , lbl_Polecenie(new QLabel(this))
+    , DXRamka(new PaintBox(this))
+    , m_kind(kind) {
+    lbl_Polecenie->setWordWrap(true);
+    lbl_Polecenie->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lbl_Polecenie->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    TMyImageList* icons = &program.SharedIcons();
+    const auto button = [this, icons](int image, int top, const char* hint) {
+        return CreateStandardButton(this, icons, QPoint(ButtonColumnLeft, top), image,
+                                    QString::fromUtf8(hint));
+    };
+    btn_Info = button(20, 52, "Jak rozwiązać ćwiczenie?");
+    btn_Book = button(16, 104, "Podręcznik");
+    btn_Ravozore = button(17, 164, "Dobre rady");
+    btn_sprawdz = button(18, 220, "Sprawdź");
+    btn_Next = button(4, 220, "Następne ćwiczenie");
+    btn_Multimedia = button(22, 280, "Multimedia");
+    btn_SBiog = button(23, 332, "Biografie");
+    btn_Zakoncz = button(3, 392, "Wyjście");
+    btn_Next->hide();
+
+    connect(btn_sprawdz, &TTransparentButton::clicked, this, &ExerciseScreen::btn_sprawdzClick);
+    connect(btn_Next, &TTransparentButton::clicked, this, &ExerciseScreen::btn_NextClick);
+    connect(btn_Zakoncz, &TTransparentButton::clicked, this, &ExerciseScreen::btn_ZakonczClick);
+}
+
+void ExerciseScreen::LoadExercise() {
+    Attempts = 0;
+    Finished = false;
+    TakePendingExercise();
+    DXRamka->update();
+}
+
+void ExerciseScreen::btn_sprawdzClick() {
+    ++Attempts;
+    m_program.Services().PlaySound("\\Sound\\Ok.wav", true);
+    m_program.Running().AttemptNumber = Attempts;
+    if (Attempts >= 4) {
+        FailedEnding();
+        return;
+    }
+    if (EvaluateAnswers()) {
+        SolvedEnding();
+        return;
+    }
+    DXRamka->update();
+    m_program.Endings().WrongAnswerComment(Attempts);
+    if (Attempts == 3)
+        btn_sprawdzClick();
+}
+
+bool ExerciseScreen::MoreExercisesFollow() const {
+    const RunningExercise& running = m_program.Running();
+    const int components = m_program.Catalogue().Entry(running.CurrentEntry).ComponentCount();
+    return components > 0 && running.TestPosition < components;
+}
+
+void ExerciseScreen::SolvedEnding() {
+    HideAnsweringControls();
+    Finished = true;
+    ExerciseEndings& endings = m_program.Endings();
+    endings.SetSummaryKind(0);
+    btn_sprawdz->hide();
+    endings.RecordResult(false, true);
+    const RunningExercise& running = m_program.Running();
+    if (m_program.Catalogue().Entry(running.CurrentEntry).ComponentCount() ==
+        running.TestPosition) {
+        endings.RecordResult(true, false);
+    } else if (MoreExercisesFollow()) {
+        btn_Next->show();
+        if (!running.CommentShown)
+            endings.ShowPraisePanel();
+    } else {
+        btn_Next->hide();
+    }
+    DXRamka->update();
+}
+
+void ExerciseScreen::FailedEnding() {
+    HideAnsweringControls();
+    Finished = true;
+    ExerciseEndings& endings = m_program.Endings();
+    endings.SetSummaryKind(m_kind.KindNumber);
+    btn_sprawdz->hide();
+    const bool more = MoreExercisesFollow();
+    btn_Next->setVisible(more);
+    DXRamka->update();
+    if (more)
+        endings.ShowAnswerPanel(m_kind.KindNumber);
+    else
+        endings.RecordResult(true, false);
+}
+
+void ExerciseScreen::btn_NextClick() {
+    ExerciseScreen* previous = m_program.ActiveExerciseForm();
+    RunningExercise& running = m_program.Running();
+    const CatalogueEntry& entry = m_program.Catalogue().Entry(running.CurrentEntry);
+    if (running.TestPosition >= entry.ComponentCount())
+        return;
+    ++running.TestPosition;
+    const std::string& name =
+        entry.Components[static_cast<std::size_t>(running.TestPosition - 1)].ComponentName;
+    if (!StartExercise(m_program, QString::fromStdString(AreaFolderForName(name)) +
+                                      FromCp1250(name) + QStringLiteral(".fcs"))) {
+        // The next exercise could not start: the pupil stays where they were and may try again.
+        --running.TestPosition;
+        return;
+    }
+    if (m_program.ActiveExerciseForm() != previous)
+        close();
+}
+
+void ExerciseScreen::btn_ZakonczClick() {
+    if (Finished) {
+        close();
+        return;
+    }
+    const int answer =
+        m_program.ZapytanieForm().Ask(m_program.ContentPath(QStringLiteral("\\Back\\Zapyt2.bmp")),
+                                      QStringLiteral("Czy chcesz opuścić ćwiczenie ?"));
+    if (answer == 1)
+        close();
+}
+
+bool ExerciseScreen::event(QEvent* event) {
+    // Fifteen minutes on one exercise earn a comment; the time counts only while the
+    // exercise's window is the active one.
+    if (event->type() == QEvent::WindowActivate)
+        m_program.ExerciseTimer().start(Program::ExerciseTimerInterval);
+    else if (event->type() == QEvent::WindowDeactivate)
+        m_program.ExerciseTimer().stop();
+    return Screen::event(event);
+}
+
+void ExerciseScreen::closeEvent(QCloseEvent* event) {
+    Screen::closeEvent(event);
+    if (event->isAccepted())
+        ClearBackground();
+}

@@ -1,0 +1,114 @@
+#include "ExerciseDescriptor.h"
+
+#include "shell/ContentError.h"
+#include "shell/Fields.h"
+#include "shell/TextServices.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<std::size_t, 7> KeyLengths{10, 6, 4, 11, 9, 12, 3};
+constexpr std::array<const char*, 7> LineContents{"położenie, czcionka i treść polecenia",
+                                                  "ramka ćwiczenia",
+                                                  "obrazek tła",
+                                                  "obrazki",
+                                                  "wiersz nieużywany",
+                                                  "dobre rady",
+                                                  "rodzaj ćwiczenia"};
+
+class DescriptorLines {
+public:
+    DescriptorLines(const std::vector<std::string>& lines, const std::string& fileName)
+        : m_lines(lines)
+        , m_fileName(fileName) {}
+
+    // The line's value: what follows its key.
+    std::string Value(int line) const {
+        if (static_cast<int>(m_lines.size()) < line)
+            Fail(line,
+                 "brak wiersza " + std::to_string(line) + " (" + LineContents[line - 1] + ")");
+        const std::string& text = m_lines[static_cast<std::size_t>(line - 1)];
+        const std::size_t key = KeyLengths[static_cast<std::size_t>(line - 1)];
+        return text.size() > key ? text.substr(key) : std::string();
+    }
+
+    int Number(int line, const std::string& text, const char* what) const {
+        const std::optional<int> number = ToInteger(text);
+        if (!number)
+            Fail(line, std::string(what) + " „" + text + "” nie jest liczbą całkowitą");
+        return *number;
+    }
+
+    [[noreturn]] void Fail(int line, const std::string& problem) const {
+        throw ContentError(m_fileName, line, problem);
+    }
+
+private:
+    const std::vector<std::string>& m_lines;
+    const std::string& m_fileName;
+};
+
+std::string PictureOrDefault(std::string name, const char* fallback) {
+    return name.empty() || name == "aaa" ? fallback : name;
+}
+
+std::vector<std::string> AdviceItems(const std::string& value) {
+    if (value == "0" || value == "1")
+        return {};
+    std::vector<std::string> items;
+    std::string rest = value;
+    while (!rest.empty() && items.size() < ExerciseDescriptor::AdviceCapacity) {
+        const std::size_t comma = rest.find(',');
+        items.push_back(rest.substr(0, comma));
+        rest = comma == std::string::npos ? std::string() : rest.substr(comma + 1);
+    }
+    if (!items.empty() && (items.front() == "0" || items.front() == "1"))
+        return {};
+    return items;
+}
+
+} // namespace
+
+ExerciseDescriptor ExerciseDescriptor::Parse(const std::vector<std::string>& lines,
+                                             const std::string& fileName) {
+    const DescriptorLines file(lines, fileName);
+    ExerciseDescriptor descriptor;
+
+    const std::string instruction = file.Value(1);
+    const std::vector<int> commas = SeparatorChain(instruction, ",", 5);
+    descriptor.InstructionLeft =
+        file.Number(1, CopyText(instruction, 1, commas[0] - 2), "lewa krawędź");
+    descriptor.InstructionTop =
+        file.Number(1, FieldBetween(instruction, commas[0], commas[1]), "górna krawędź");
+    descriptor.InstructionWidth =
+        file.Number(1, FieldBetween(instruction, commas[1], commas[2]), "szerokość");
+    descriptor.InstructionFont = FieldBetween(instruction, commas[2], commas[3]);
+    descriptor.InstructionFontSize =
+        file.Number(1, FieldBetween(instruction, commas[3], commas[4]), "wielkość czcionki");
+    descriptor.InstructionText =
+        RewriteLineQuotes(CopyText(instruction, commas[4], static_cast<int>(instruction.size())));
+
+    const std::string area = file.Value(2);
+    const std::vector<int> areaCommas = SeparatorChain(area, ",", 4);
+    descriptor.WorkAreaLeft = file.Number(2, CopyText(area, 1, areaCommas[0] - 2), "lewa krawędź");
+    descriptor.WorkAreaTop =
+        file.Number(2, FieldBetween(area, areaCommas[0], areaCommas[1]), "górna krawędź");
+    descriptor.WorkAreaWidth =
+        file.Number(2, FieldBetween(area, areaCommas[1], areaCommas[2]), "szerokość");
+    descriptor.WorkAreaHeight =
+        file.Number(2, FieldBetween(area, areaCommas[2], areaCommas[3]), "wysokość");
+
+    descriptor.BackgroundName = file.Value(3);
+
+    const std::string pictures = file.Value(4);
+    const std::size_t equals = pictures.find('=');
+    descriptor.DescriptorPicture1 = PictureOrDefault(Trim(pictures.substr(0, equals)), "_PCb_def");
+    descriptor.DescriptorPicture2 = PictureOrDefault(
+        equals == std::string::npos ? std::string() : Trim(pictures.substr(equals + 1)), "_CB_def");
+
+    file.Value(5);
+    descriptor.AdviceList = AdviceItems(file.Value(6));
+    descriptor.KindName = file.Value(7);
+    return descriptor;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The seven-line ".fcs" file that tells how an exercise is shown: the instruction label, the
+// work area, the pictures, the advice pages and the exercise kind. Texts are Windows-1250.
+struct ExerciseDescriptor {
+    int InstructionLeft = 0;
+    int InstructionTop = 0;
+    int InstructionWidth = 0;
+    std::string InstructionFont;
+    int InstructionFontSize = 0;
+    std::string InstructionText;
+    int WorkAreaLeft = 0;
+    int WorkAreaTop = 0;
+    int WorkAreaWidth = 0;
+    int WorkAreaHeight = 0;
+    std::string BackgroundName;
+    std::string DescriptorPicture1;
+    std::string DescriptorPicture2;
+    std::vector<std::string> AdviceList; // empty when the exercise has no advice
+    std::string KindName;
+
+    static constexpr std::size_t AdviceCapacity = 10;
+
+    // Reads the first seven lines; each starts with a key of fixed length that is skipped
+    // unread. A missing line or a number that is not a decimal integer raises a ContentError
+    // naming the file and the line.
+    static ExerciseDescriptor Parse(const std::vector<std::string>& lines,
+                                    const std::string& fileName);
+};

@@ -1,0 +1,165 @@
+#include "Launcher.h"
+
+#include "app/Program.h"
+#include "controls/TransparentButton.h"
+#include "exercises/ExerciseFiles.h"
+#include "exercises/ExerciseKinds.h"
+#include "exercises/ExerciseScreen.h"
+#include "exercises/PaintBox.h"
+#include "navigation/Areas.h"
+#include "navigation/Attachments.h"
+#include "navigation/ExerciseDescriptor.h"
+#include "platform/Codec.h"
+#include "platform/ContentPath.h"
+#include "platform/Pictures.h"
+#include "platform/TextFiles.h"
+#include "platform/UserMessages.h"
+#include "shell/ContentError.h"
+#include "shell/SharedServices.h"
+
+#include <QLabel>
+
+namespace {
+
+constexpr int InstructionHeight = 115;
+
+// The attachment field of the position that runs: the entry's own or its component's.
+std::string RunningAttachments(const Program& program) {
+    const RunningExercise& running = program.Running();
+    if (running.CurrentEntry < 1 || running.CurrentEntry > program.Catalogue().Count())
+        return {};
+    const CatalogueEntry& entry = program.Catalogue().Entry(running.CurrentEntry);
+    if (running.TestPosition == 0)
+        return entry.EntryAttachments;
+    if (running.TestPosition > entry.ComponentCount())
+        return {};
+    return entry.Components[static_cast<std::size_t>(running.TestPosition - 1)]
+        .ComponentAttachments;
+}
+
+// The exercise's pictures lie in the content's area folder its path names, or else beside
+// the descriptor.
+QString BackgroundPath(const Program& program, const QString& fragment,
+                       const std::string& backgroundName) {
+    const QString name = FromCp1250(backgroundName) + QStringLiteral(".bmp");
+    if (const auto folder = PictureFolderForPath(ToCp1250(fragment)))
+        return program.ContentPath(QString::fromLatin1(folder->c_str()) + name);
+    const int lastSeparator = static_cast<int>(fragment.lastIndexOf(QLatin1Char('\\')));
+    return program.InstallPath(fragment.left(lastSeparator + 1) + name);
+}
+
+void PlaceInstruction(QLabel& label, const ExerciseDescriptor& descriptor) {
+    QFont font(FromCp1250(descriptor.InstructionFont));
+    // Sizes are in points on a 96-dpi screen, as the content was laid out.
+    font.setPixelSize((descriptor.InstructionFontSize * 96 + 36) / 72);
+    font.setBold(true);
+    label.setFont(font);
+    label.setGeometry(descriptor.InstructionLeft, descriptor.InstructionTop,
+                      descriptor.InstructionWidth, InstructionHeight);
+    label.setText(FromCp1250(descriptor.InstructionText));
+}
+
+void PlaceWorkArea(ExerciseScreen& screen, const ExerciseKind& kind,
+                   const ExerciseDescriptor& descriptor) {
+    if (kind.WorkArea == WorkAreaRule::Untouched)
+        return;
+    const WorkAreaGeometry area =
+        PlaceWorkArea(kind.WorkArea, descriptor.WorkAreaLeft, descriptor.WorkAreaTop,
+                      descriptor.WorkAreaWidth, descriptor.WorkAreaHeight);
+    // Kinds that do not take the height draw down to the window's lower edge.
+    const int height = kind.WorkAreaHeight ? area.Height : screen.height() - area.Top;
+    screen.DXRamka->setGeometry(area.Left, area.Top, area.Width, height);
+    screen.DXRamka->update();
+}
+
+} // namespace
+
+bool StartExercise(Program& program, const QString& descriptorFragment) {
+    UserMessages& messages = program.Messages();
+    const ExerciseFiles files(program.InstallRoot(), descriptorFragment);
+    ExerciseDescriptor descriptor;
+    try {
+        const QString path = files.Descriptor();
+        descriptor = ExerciseDescriptor::Parse(ReadTextLines(path), path.toStdString());
+    } catch (const ContentError& error) {
+        messages.showMessage(DescribeContentError(error));
+        return false;
+    }
+    const ExerciseKind* kind = KindByName(descriptor.KindName);
+    if (!kind) {
+        messages.showMessage(QStringLiteral("Nieznany rodzaj ćwiczenia „%1” w pliku %2 (wiersz 7).")
+                                 .arg(FromCp1250(descriptor.KindName), files.Descriptor()));
+        return false;
+    }
+    ExerciseScreen* screen = program.ExerciseForm(kind->KindNumber);
+    if (!screen) {
+        messages.showMessage(
+            QStringLiteral("Ćwiczenia rodzaju „%1” nie są jeszcze dostępne w tej wersji programu.")
+                .arg(QString::fromLatin1(kind->KindName)));
+        return false;
+    }
+    const QString backgroundPath =
+        BackgroundPath(program, descriptorFragment, descriptor.BackgroundName);
+    const QImage background = LoadPicture(backgroundPath);
+    if (background.isNull()) {
+        messages.showMessage(QStringLiteral("Nie można wczytać obrazka „%1”.").arg(backgroundPath));
+        return false;
+    }
+    try {
+        screen->ReadExercise(files);
+    } catch (const ContentError& error) {
+        messages.showMessage(DescribeContentError(error));
+        return false;
+    }
+
+    RunningExercise& running = program.Running();
+    running.HasMultimedia = false;
+    running.HasBiography = false;
+    running.TimerCommentGiven = false;
+    running.CommentShown = false;
+    running.AttemptNumber = 0;
+    program.Services().CommentCount = 0;
+    const QString fileName =
+        descriptorFragment.mid(descriptorFragment.lastIndexOf(QLatin1Char('\\')) + 1);
+    running.CurrentExerciseName = ToCp1250(fileName.chopped(4));
+    program.Advice() = AdviceList{descriptor.AdviceList, 1};
+    const std::string attachments = RunningAttachments(program);
+    running.HasMultimedia = PrepareExerciseMultimedia(attachments, program.Multimedia());
+    running.HasBiography =
+        PrepareExerciseBiographies(attachments, program.References().DictionaryIndex,
+                                   program.DictionaryPages(), program.Multimedia());
+    program.SetBookButtonsVisible(!IsLiteraturePath(ToCp1250(descriptorFragment)));
+    program.ExerciseTimer().start(Program::ExerciseTimerInterval);
+
+    screen->SetBackgroundImage(background);
+    PlaceInstruction(*screen->lbl_Polecenie, descriptor);
+    PlaceWorkArea(*screen, *kind, descriptor);
+    screen->btn_Ravozore->setVisible(!descriptor.AdviceList.empty());
+    if (kind->ShowsCheckButton)
+        screen->btn_sprawdz->show();
+    screen->btn_Multimedia->setVisible(running.HasMultimedia);
+    screen->btn_SBiog->setVisible(running.HasBiography);
+    screen->btn_Next->hide();
+
+    switch (kind->Order) {
+    case ShowOrder::ShowThenLoad:
+        screen->show();
+        screen->LoadExercise();
+        break;
+    case ShowOrder::LoadThenShow:
+        screen->LoadExercise();
+        screen->show();
+        break;
+    case ShowOrder::LoadThenShowIfHidden:
+        screen->LoadExercise();
+        if (!screen->isVisible())
+            screen->show();
+        break;
+    }
+    screen->raise();
+    screen->activateWindow();
+    screen->AfterStart();
+    program.SetActiveExerciseForm(screen);
+    running.KindNumber = kind->KindNumber;
+    return true;
+}
