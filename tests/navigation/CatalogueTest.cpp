@@ -13,8 +13,10 @@ std::string repeat(char c, std::size_t n) {
 }
 
 TEST(Catalogue, EntryFieldsAreCutAtTheirSeparators) {
-    const ExerciseCatalogue catalogue = ExerciseCatalogue::Parse(
-        {"pisownia_nie_F =1. Pisownia nie z czasownikami=x=( nie_czas )=Bmickiewicz,Pan_T=2=reszta"}, "_Spis.txt");
+    const ExerciseCatalogue catalogue =
+        ExerciseCatalogue::Parse({"pisownia_nie_F =1. Pisownia nie z czasownikami=x=( nie_czas "
+                                  ")=Bmickiewicz,Pan_T=2=reszta"},
+                                 "_Spis.txt");
     ASSERT_EQ(catalogue.Count(), 1);
     const CatalogueEntry& entry = catalogue.Entry(1);
     EXPECT_EQ(entry.EntryName, "pisownia_nie_F");
@@ -35,28 +37,59 @@ TEST(Catalogue, EdgeCasesOfTheFormat) {
         std::vector<int> components;     // per entry
         std::string firstName;
     } cases[] = {
-        {"a line of four characters is skipped, even with an equals sign", {"a=b=", "nazwa =Tytul=x=(s)= =1="}, {"Tytul"}, {0}, "nazwa"},
+        {"a line of four characters is skipped, even with an equals sign",
+         {"a=b=", "nazwa =Tytul=x=(s)= =1="},
+         {"Tytul"},
+         {0},
+         "nazwa"},
         {"five blanks make an entry of blanks", {"     "}, {""}, {0}, repeat(' ', 5)},
-        {"blank line between entries", {"a_F =A=x=(s)= =1=", "", "b_F =B=x=(s)= =1="}, {"A", "B"}, {0, 0}, "a_F"},
-        {"a full stop and the blank after it go", {"a_F =Odmiana. czasownika=x=(s)= =1="}, {"Odmianaczasownika"}, {0}, "a_F"},
-        {"a title without a full stop stays whole", {"a_F =Odmiana czasownika=x=(s)= =1="}, {"Odmiana czasownika"}, {0}, "a_F"},
+        {"blank line between entries",
+         {"a_F =A=x=(s)= =1=", "", "b_F =B=x=(s)= =1="},
+         {"A", "B"},
+         {0, 0},
+         "a_F"},
+        {"a full stop and the blank after it go",
+         {"a_F =Odmiana. czasownika=x=(s)= =1="},
+         {"Odmianaczasownika"},
+         {0},
+         "a_F"},
+        {"a title without a full stop stays whole",
+         {"a_F =Odmiana czasownika=x=(s)= =1="},
+         {"Odmiana czasownika"},
+         {0},
+         "a_F"},
         {"only the first full stop goes", {"a_F =A.b.c=x=(s)= =1="}, {"A.c"}, {0}, "a_F"},
         {"a marker inside a title makes a component line",
-         {"a_F =Test=x=(s)= =1=", "b_F =Zdanie.B ma marker=x=(s)= =2="}, {"Test"}, {1}, "a_F"},
+         {"a_F =Test=x=(s)= =1=", "b_F =Zdanie.B ma marker=x=(s)= =2="},
+         {"Test"},
+         {1},
+         "a_F"},
         {"quotes in every field",
-         {"<a>_F =<Pan> Tadeusz=x=(<s>)=<m>=<1>="}, {q + "Pan" + e + " Tadeusz"}, {0}, q + "a" + e + "_F"},
+         {"<a>_F =<Pan> Tadeusz=x=(<s>)=<m>=<1>="},
+         {q + "Pan" + e + " Tadeusz"},
+         {0},
+         q + "a" + e + "_F"},
         {"numbering goes on after components",
-         {"t_S =Test z budowy zdania=x=(s)= =2=", "c1_S =.B skladnik=x=(s)=M1=3=", "c2_S =.C skladnik=x=(s)= =4=", "n_F =Nastepne=x=(s)= =1="},
-         {"Test z budowy zdania", "Nastepne"}, {2, 0}, "t_S"},
+         {"t_S =Test z budowy zdania=x=(s)= =2=", "c1_S =.B skladnik=x=(s)=M1=3=",
+          "c2_S =.C skladnik=x=(s)= =4=", "n_F =Nastepne=x=(s)= =1="},
+         {"Test z budowy zdania", "Nastepne"},
+         {2, 0},
+         "t_S"},
         {"an equals sign right after a separator is data",
-         {"a_F ==Tytul=x=(s)= =1="}, {"=Tytul"}, {0}, "a_F"},
+         {"a_F ==Tytul=x=(s)= =1="},
+         {"=Tytul"},
+         {0},
+         "a_F"},
     };
     for (const auto& c : cases) {
         const ExerciseCatalogue catalogue = ExerciseCatalogue::Parse(c.lines, "_Spis.txt");
         ASSERT_EQ(catalogue.Count(), static_cast<int>(c.titles.size())) << c.name;
         for (int i = 1; i <= catalogue.Count(); ++i) {
-            EXPECT_EQ(catalogue.Entry(i).EntryTitle, c.titles[static_cast<std::size_t>(i - 1)]) << c.name;
-            EXPECT_EQ(catalogue.Entry(i).ComponentCount(), c.components[static_cast<std::size_t>(i - 1)]) << c.name;
+            EXPECT_EQ(catalogue.Entry(i).EntryTitle, c.titles[static_cast<std::size_t>(i - 1)])
+                << c.name;
+            EXPECT_EQ(catalogue.Entry(i).ComponentCount(),
+                      c.components[static_cast<std::size_t>(i - 1)])
+                << c.name;
         }
         EXPECT_EQ(catalogue.Entry(1).EntryName, c.firstName) << c.name;
     }
@@ -90,7 +123,8 @@ TEST(Catalogue, TheSearchReachesOnly253Characters) {
 }
 
 TEST(Catalogue, LinesWithTooFewSeparatorsAreStillRead) {
-    const ExerciseCatalogue catalogue = ExerciseCatalogue::Parse({"samo_F =Tytul bez reszty"}, "_Spis.txt");
+    const ExerciseCatalogue catalogue =
+        ExerciseCatalogue::Parse({"samo_F =Tytul bez reszty"}, "_Spis.txt");
     ASSERT_EQ(catalogue.Count(), 1);
     EXPECT_EQ(catalogue.Entry(1).EntryName, "samo_F");
     EXPECT_EQ(catalogue.Entry(1).EntryTitle, "Tytul bez reszty");
@@ -123,7 +157,8 @@ TEST(Catalogue, CapacitiesRefuseTheFileWithTheLine) {
         } catch (const ContentError& error) {
             EXPECT_EQ(error.file(), "/inst/_Spis.txt") << c.name;
             EXPECT_EQ(error.line(), c.line) << c.name;
-            EXPECT_NE(error.problem().find(c.limit), std::string::npos) << c.name << ": " << error.problem();
+            EXPECT_NE(error.problem().find(c.limit), std::string::npos)
+                << c.name << ": " << error.problem();
         }
     }
 }

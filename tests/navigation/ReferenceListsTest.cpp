@@ -7,14 +7,17 @@ namespace {
 
 TEST(ReferenceLists, DictionaryIndexKeepsWholeLinesUntrimmed) {
     const std::vector<std::string> index = ParseDictionaryIndex(
-        {"Bmickiewicz = Adam Mickiewicz =", "abc", "      ", "", " Gramatyka <Pan>=x "}, "_Wszyst.txt");
-    EXPECT_EQ(index, (std::vector<std::string>{"Bmickiewicz = Adam Mickiewicz =", " Gramatyka \x84Pan\x94=x "}));
+        {"Bmickiewicz = Adam Mickiewicz =", "abc", "      ", "", " Gramatyka <Pan>=x "},
+        "_Wszyst.txt");
+    EXPECT_EQ(index, (std::vector<std::string>{"Bmickiewicz = Adam Mickiewicz =",
+                                               " Gramatyka \x84Pan\x94=x "}));
 }
 
 TEST(ReferenceLists, EssayListHasFourTrimmedColumns) {
-    const std::vector<EssayListRow> essays = ParseEssayList(
-        {"  wyp01 = Moja <przygoda> = Opowiadanie o wakacjach = Bsienkiewicz =", "tylko=dwa=", "kr="},
-        "_W_1.txt");
+    const std::vector<EssayListRow> essays =
+        ParseEssayList({"  wyp01 = Moja <przygoda> = Opowiadanie o wakacjach = Bsienkiewicz =",
+                        "tylko=dwa=", "kr="},
+                       "_W_1.txt");
     ASSERT_EQ(essays.size(), 2u);
     EXPECT_EQ(essays[0].Page, "wyp01");
     EXPECT_EQ(essays[0].Title, "Moja \x84przygoda\x94");
@@ -39,12 +42,15 @@ TEST(ReferenceLists, ALineBeyondTheCapacityRefusesTheFile) {
         int capacity;
         void (*parse)(const std::vector<std::string>&);
     } cases[] = {
-        {"dictionary", 1500, [](const std::vector<std::string>& l) { ParseDictionaryIndex(l, "_Wszyst.txt"); }},
+        {"dictionary", 1500,
+         [](const std::vector<std::string>& l) { ParseDictionaryIndex(l, "_Wszyst.txt"); }},
         {"essays", 100, [](const std::vector<std::string>& l) { ParseEssayList(l, "_W_1.txt"); }},
-        {"multimedia", 250, [](const std::vector<std::string>& l) { ParseMultimediaIndex(l, "_FN_1.txt"); }},
+        {"multimedia", 250,
+         [](const std::vector<std::string>& l) { ParseMultimediaIndex(l, "_FN_1.txt"); }},
     };
     for (const auto& c : cases) {
-        std::vector<std::string> lines(static_cast<std::size_t>(c.capacity), "strona=Tytul=Opis=B=");
+        std::vector<std::string> lines(static_cast<std::size_t>(c.capacity),
+                                       "strona=Tytul=Opis=B=");
         lines.insert(lines.begin(), "");
         EXPECT_NO_THROW(c.parse(lines)) << c.name;
         lines.push_back("jedna=za duzo=x=y=");
@@ -53,7 +59,8 @@ TEST(ReferenceLists, ALineBeyondTheCapacityRefusesTheFile) {
             ADD_FAILURE() << c.name << ": accepted";
         } catch (const ContentError& error) {
             EXPECT_EQ(error.line(), c.capacity + 2) << c.name;
-            EXPECT_NE(error.problem().find(std::to_string(c.capacity)), std::string::npos) << c.name;
+            EXPECT_NE(error.problem().find(std::to_string(c.capacity)), std::string::npos)
+                << c.name;
         }
     }
 }

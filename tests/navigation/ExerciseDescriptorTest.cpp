@@ -1,0 +1,94 @@
+#include "navigation/ExerciseDescriptor.h"
+#include "shell/ContentError.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<std::string> descriptorLines(std::string pictures = "Obrazki:   aaa",
+                                         std::string advice = "Dobre rady: 0") {
+    return {"Polecenie:20,20,530,MS Sans Serif,12,Wpisz <razem> albo osobno, jak trzeba.",
+            "Ramka:30,120,520,330",
+            "Tlo:tlo01",
+            std::move(pictures),
+            "Nieuzywany",
+            std::move(advice),
+            "R: Spacje"};
+}
+
+TEST(ExerciseDescriptor, ReadsEveryLineAfterItsKey) {
+    const ExerciseDescriptor d = ExerciseDescriptor::Parse(descriptorLines(), "x.fcs");
+    EXPECT_EQ(d.InstructionLeft, 20);
+    EXPECT_EQ(d.InstructionTop, 20);
+    EXPECT_EQ(d.InstructionWidth, 530);
+    EXPECT_EQ(d.InstructionFont, "MS Sans Serif");
+    EXPECT_EQ(d.InstructionFontSize, 12);
+    EXPECT_EQ(d.InstructionText, "Wpisz \x84razem\x94 albo osobno, jak trzeba.");
+    EXPECT_EQ(d.WorkAreaLeft, 30);
+    EXPECT_EQ(d.WorkAreaTop, 120);
+    EXPECT_EQ(d.WorkAreaWidth, 520);
+    EXPECT_EQ(d.WorkAreaHeight, 330);
+    EXPECT_EQ(d.BackgroundName, "tlo01");
+    EXPECT_EQ(d.KindName, "Spacje");
+}
+
+TEST(ExerciseDescriptor, PicturesAndAdviceFollowTheirDefaults) {
+    const struct {
+        const char* name;
+        std::string pictures;
+        std::string advice;
+        std::string picture1;
+        std::string picture2;
+        std::vector<std::string> pages;
+    } cases[] = {
+        {"aaa before the equals sign",
+         "Obrazki:   aaa=kotek",
+         "Dobre rady: 0",
+         "_PCb_def",
+         "kotek",
+         {}},
+        {"empty", "Obrazki:   ", "Dobre rady: 1", "_PCb_def", "_CB_def", {}},
+        {"one picture", "Obrazki:    pies ", "Dobre rady: X001_WS", "pies", "_CB_def", {"X001_WS"}},
+        {"two pages", "Obrazki:   a = b", "Dobre rady: R01,R02,", "a", "b", {"R01", "R02"}},
+        {"last page without comma",
+         "Obrazki:   a=aaa",
+         "Dobre rady: R01,R02",
+         "a",
+         "_CB_def",
+         {"R01", "R02"}},
+    };
+    for (const auto& c : cases) {
+        const ExerciseDescriptor d =
+            ExerciseDescriptor::Parse(descriptorLines(c.pictures, c.advice), "x.fcs");
+        EXPECT_EQ(d.DescriptorPicture1, c.picture1) << c.name;
+        EXPECT_EQ(d.DescriptorPicture2, c.picture2) << c.name;
+        EXPECT_EQ(d.AdviceList, c.pages) << c.name;
+    }
+}
+
+TEST(ExerciseDescriptor, BrokenFilesNameTheLine) {
+    std::vector<std::string> shortFile = descriptorLines();
+    shortFile.resize(6);
+    std::vector<std::string> badWidth = descriptorLines();
+    badWidth[0] = "Polecenie:20,20,szeroko,Arial CE,12,Tekst";
+    std::vector<std::string> badHeight = descriptorLines();
+    badHeight[1] = "Ramka:30,120,520,";
+    const struct {
+        const char* name;
+        std::vector<std::string> lines;
+        int line;
+    } cases[] = {{"six lines", shortFile, 7},
+                 {"width not a number", badWidth, 1},
+                 {"no height", badHeight, 2}};
+    for (const auto& c : cases) {
+        try {
+            ExerciseDescriptor::Parse(c.lines, "/inst/1_FL/x.fcs");
+            ADD_FAILURE() << c.name << ": accepted";
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.file(), "/inst/1_FL/x.fcs") << c.name;
+            EXPECT_EQ(error.line(), c.line) << c.name << ": " << error.problem();
+        }
+    }
+}
+
+} // namespace
