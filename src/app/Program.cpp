@@ -4,6 +4,7 @@
 #include "controls/MyImageList.h"
 #include "controls/TransparentButton.h"
 #include "exercises/ExerciseScreen.h"
+#include "exercises/spacje/FrmCw_Spacje.h"
 #include "platform/Codec.h"
 #include "platform/ContentPath.h"
 #include "platform/MediaPlayer.h"
@@ -40,7 +41,9 @@ bool Program::Create() {
         m_messages.showMessage(DescribeContentError(error));
         return false;
     }
+    AddExerciseForm(std::make_unique<TCW_SpacjeForm>(*this, m_podklad.get()));
     m_zapytanie = std::make_unique<TZapytanieForm>(*this, m_podklad.get());
+    ApplyInfoButtonSetting();
     return true;
 }
 
@@ -77,6 +80,11 @@ void Program::SetBookButtonsVisible(bool visible) {
         if (ExerciseScreen* screen = ExerciseForm(kind); screen && kind != KindWithoutBookButton)
             screen->btn_Book->setVisible(visible);
     }
+}
+
+void Program::AddExerciseForm(std::unique_ptr<ExerciseScreen> screen) {
+    const int kind = screen->Kind().KindNumber;
+    m_exerciseForms[static_cast<std::size_t>(kind - 1)] = std::move(screen);
 }
 
 void Program::ApplyInfoButtonSetting() {

@@ -116,5 +116,6 @@ private:
     // By kind number less one; empty while a kind has no screen.
     std::array<std::unique_ptr<ExerciseScreen>, KindCount> m_exerciseForms;
 
+    void AddExerciseForm(std::unique_ptr<ExerciseScreen> screen);
     void ApplyInfoButtonSetting();
 };
