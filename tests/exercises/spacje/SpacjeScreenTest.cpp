@@ -1,0 +1,167 @@
+#include "controls/TransparentButton.h"
+#include "exercises/PaintBox.h"
+#include "exercises/spacje/FrmCw_Spacje.h"
+#include "navigation/Launcher.h"
+#include "support/TestProgram.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Two lines: "nie" written apart from a verb, and joined to an adjective.
+const char* const SpacjeFile = "Ile linii: 2\r\n"
+                               "Ala *$niema*kota.*nie ma*\r\n"
+                               "To jest *$nie duzy*dom.*niedu\xbfy*\r\n";
+
+const char* const Descriptor = "Polecenie:20,20,500,MS Sans Serif,10,Popraw pisowni\xea.\r\n"
+                               "Ramka:30,120,500,300\r\n"
+                               "Tlo:tlo01\r\n"
+                               "Obrazki:   aaa\r\n"
+                               "Nieuzywany\r\n"
+                               "Dobre rady: 0\r\n"
+                               "R: Spacje\r\n";
+
+struct SpacjeFixture : ::testing::Test {
+    TestProgram test;
+    Program& program = test.program;
+
+    void SetUp() override {
+        const TempTree& tree = test.installation.tree();
+        tree.write("Zelmora/_Spis.txt", "nie_F =Pisownia nie=x=(nie)= =2=\r\n");
+        tree.write("Zelmora/1_FL/nie_F.fcs", Descriptor);
+        tree.write("Zelmora/1_FL/nie_F.spc", SpacjeFile);
+        QImage background(640, 480, QImage::Format_RGB32);
+        background.fill(qRgb(250, 250, 230));
+        std::filesystem::create_directories(tree.path() / "CD/1_FL");
+        background.save(QString::fromStdString((tree.path() / "CD/1_FL/tlo01.bmp").string()),
+                        "BMP");
+        ASSERT_TRUE(test.CreateAndStart()) << test.messages.shown.join('\n').toStdString();
+        program.Running().CurrentEntry = 1;
+        program.Running().TestPosition = 0;
+        ASSERT_TRUE(StartExercise(program, QStringLiteral("\\1_fl\\NIE_F.fcs")))
+            << test.messages.shown.join('\n').toStdString();
+        screen = static_cast<TCW_SpacjeForm*>(program.ExerciseForm(12));
+    }
+
+    void TearDown() override { program.EndProgram(); }
+
+    void typeIntoLine(int line, const QString& text) {
+        while (screen->Exercise()->CurrentLine() != line)
+            QTest::keyClick(screen->Edit1, Qt::Key_Down);
+        screen->Edit1->selectAll();
+        // Typed key by key, Polish letters too, as a pupil's keyboard sends them.
+        for (const QChar character : text) {
+            QTest::sendKeyEvent(QTest::Press, screen->Edit1, Qt::Key_unknown, QString(character),
+                                Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, screen->Edit1, Qt::Key_unknown, QString(character),
+                                Qt::NoModifier);
+        }
+    }
+
+    TCW_SpacjeForm* screen = nullptr;
+};
+
+TEST_F(SpacjeFixture, StartsWithTheEditBoxOverTheFirstGap) {
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(program.ActiveExerciseForm(), screen);
+    EXPECT_EQ(program.Running().KindNumber, 12);
+    EXPECT_EQ(program.Running().CurrentExerciseName, "NIE_F");
+    EXPECT_EQ(screen->lbl_Polecenie->text(), QString::fromUtf8("Popraw pisownię."));
+    EXPECT_EQ(screen->DXRamka->geometry(), QRect(30, 120, 500, 360));
+    EXPECT_TRUE(screen->Edit1->isVisible());
+    EXPECT_EQ(screen->Edit1->text(), QStringLiteral("niema"));
+    const int ala = QFontMetrics(screen->Edit1->font()).horizontalAdvance(QStringLiteral("Ala "));
+    EXPECT_EQ(screen->Edit1->pos(), QPoint(30 + ala, 120));
+    EXPECT_FALSE(screen->btn_Ravozore->isVisible());
+    EXPECT_TRUE(screen->btn_sprawdz->isVisible());
+    EXPECT_FALSE(screen->btn_Next->isVisible());
+}
+
+TEST_F(SpacjeFixture, ClickingTheSecondGapMovesTheBoxThere) {
+    const int lineHeight = QFontMetrics(screen->Edit1->font()).height();
+    const int toJest =
+        QFontMetrics(screen->Edit1->font()).horizontalAdvance(QStringLiteral("To jest "));
+    QTest::mouseClick(screen->DXRamka, Qt::LeftButton, {}, QPoint(toJest + 2, lineHeight + 2));
+    EXPECT_EQ(screen->Exercise()->CurrentLine(), 1);
+    EXPECT_EQ(screen->Edit1->text(), QStringLiteral("nie duzy"));
+    EXPECT_EQ(screen->Edit1->y(), 120 + lineHeight);
+}
+
+TEST_F(SpacjeFixture, SolvedWhenEveryLineIsRight) {
+    typeIntoLine(0, QStringLiteral("nie ma"));
+    typeIntoLine(1, QString::fromUtf8("nieduży"));
+    EXPECT_TRUE(screen->Exercise()->Edited(0));
+    screen->btn_sprawdz->clicked();
+    EXPECT_TRUE(screen->Finished);
+    EXPECT_EQ(screen->Attempts, 1);
+    EXPECT_EQ(program.Running().AttemptNumber, 1);
+    EXPECT_FALSE(screen->btn_sprawdz->isVisible());
+    EXPECT_FALSE(screen->Edit1->isVisible());
+    EXPECT_FALSE(screen->btn_Next->isVisible());
+}
+
+TEST_F(SpacjeFixture, ThreeWrongChecksGiveTheExerciseUp) {
+    typeIntoLine(0, QStringLiteral("nie ma"));
+    screen->btn_sprawdz->clicked();
+    EXPECT_FALSE(screen->Finished);
+    EXPECT_TRUE(screen->Exercise()->Right(0));
+    EXPECT_EQ(screen->Exercise()->Line(1).Segments[1], "nie duzy");
+    screen->btn_sprawdz->clicked();
+    EXPECT_FALSE(screen->Finished);
+    screen->btn_sprawdz->clicked();
+    EXPECT_TRUE(screen->Finished);
+    EXPECT_EQ(screen->Attempts, 4);
+    EXPECT_FALSE(screen->btn_sprawdz->isVisible());
+    EXPECT_FALSE(screen->Edit1->isVisible());
+
+    program.ShowSolution(12);
+    EXPECT_EQ(screen->Exercise()->Line(1).Segments[1], "niedu\xbfy");
+    EXPECT_EQ(screen->Exercise()->Line(0).Segments[1], "nie ma");
+}
+
+TEST_F(SpacjeFixture, EnterOnTheLastLineGoesBackToTheFirst) {
+    screen->Edit1->setFocus();
+    QTest::keyClick(screen->Edit1, Qt::Key_Return);
+    EXPECT_EQ(screen->Exercise()->CurrentLine(), 1);
+    QTest::keyClick(screen->Edit1, Qt::Key_Return);
+    EXPECT_EQ(screen->Exercise()->CurrentLine(), 0);
+    QTest::keyClick(screen->Edit1, Qt::Key_Up);
+    EXPECT_EQ(screen->Exercise()->CurrentLine(), 1);
+    QTest::keyClick(screen->Edit1, Qt::Key_Tab);
+    EXPECT_EQ(screen->Exercise()->CurrentLine(), 0);
+}
+
+TEST_F(SpacjeFixture, ABrokenExerciseFileChangesNothing) {
+    test.installation.tree().write("Zelmora/1_FL/zly_F.fcs", Descriptor);
+    test.installation.tree().write("Zelmora/1_FL/zly_F.spc", "Ile linii: 3\r\nA*$b*c*b*\r\n");
+    typeIntoLine(0, QStringLiteral("nie ma"));
+    EXPECT_FALSE(StartExercise(program, QStringLiteral("\\1_FL\\zly_F.fcs")));
+    ASSERT_EQ(test.messages.shown.size(), 1);
+    EXPECT_TRUE(test.messages.shown.front().contains(QStringLiteral("zly_F.spc")));
+    EXPECT_EQ(program.Running().CurrentExerciseName, "NIE_F");
+    EXPECT_EQ(screen->Exercise()->Line(0).Segments[1], "nie ma");
+    EXPECT_TRUE(screen->isVisible());
+}
+
+TEST_F(SpacjeFixture, UnknownAndUnbuiltKindsAreRefusedWithAMessage) {
+    std::string unknown = Descriptor;
+    unknown.replace(unknown.find("R: Spacje"), 9, "R: Kropki");
+    std::string unbuilt = Descriptor;
+    unbuilt.replace(unbuilt.find("R: Spacje"), 9, "R: Listy");
+    test.installation.tree().write("Zelmora/1_FL/a_F.fcs", unknown);
+    test.installation.tree().write("Zelmora/1_FL/b_F.fcs", unbuilt);
+    EXPECT_FALSE(StartExercise(program, QStringLiteral("\\1_FL\\a_F.fcs")));
+    EXPECT_FALSE(StartExercise(program, QStringLiteral("\\1_FL\\b_F.fcs")));
+    EXPECT_FALSE(StartExercise(program, QStringLiteral("\\1_FL\\brak_F.fcs")));
+    ASSERT_EQ(test.messages.shown.size(), 3);
+    EXPECT_TRUE(test.messages.shown[0].contains(QStringLiteral("Kropki")));
+    EXPECT_TRUE(test.messages.shown[1].contains(QStringLiteral("Listy")));
+    EXPECT_TRUE(test.messages.shown[2].contains(QStringLiteral("brak_F.fcs")));
+    EXPECT_EQ(program.Running().CurrentExerciseName, "NIE_F");
+}
+
+} // namespace
