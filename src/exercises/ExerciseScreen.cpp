@@ -5,7 +5,7 @@
 #include "app/Program.h"
 #include "controls/TransparentButton.h"
 #include "exercises/ExerciseEndings.h"
-#include "navigation/Areas.h"
+#include "navigation/ExerciseFolders.h"
 #include "navigation/Launcher.h"
 #include "platform/Codec.h"
 #include "shell/FrmZapytanie.h"
@@ -124,8 +124,10 @@ void ExerciseScreen::btn_NextClick() {
     ++running.TestPosition;
     const std::string& name =
         entry.Components[static_cast<std::size_t>(running.TestPosition - 1)].ComponentName;
-    if (!StartExercise(m_program, QString::fromStdString(AreaFolderForName(name)) +
-                                      FromCp1250(name) + QStringLiteral(".fcs"))) {
+    if (!StartExercise(m_program,
+                       QString::fromLatin1(ComponentFolder(name).data(),
+                                           static_cast<qsizetype>(ComponentFolder(name).size())) +
+                           FromCp1250(name) + QStringLiteral(".fcs"))) {
         // The next exercise could not start: the pupil stays where they were and may try again.
         --running.TestPosition;
         return;

@@ -21,22 +21,6 @@ constexpr std::array<PathArea, 5> PathAreas{{
 
 } // namespace
 
-std::string AreaFolderForName(std::string_view exerciseName) {
-    std::string folder = "\\5_Lit\\";
-    const auto contains = [exerciseName](const char* mark) {
-        return exerciseName.find(mark) != std::string_view::npos;
-    };
-    if (contains("_F"))
-        folder = "\\1_FL\\";
-    if (contains("_S"))
-        folder = "\\2_SK\\";
-    if (contains("_SL"))
-        folder = "\\3_SL\\";
-    if (contains("_FO"))
-        folder = "\\4_FO\\";
-    return folder;
-}
-
 std::optional<std::string> PictureFolderForPath(std::string_view descriptorPath) {
     const std::string upper = UpperAscii(descriptorPath);
     std::optional<std::string> folder;

@@ -2,6 +2,7 @@
 
 #include "shell/ContentError.h"
 #include "shell/Fields.h"
+#include "shell/Numbers.h"
 #include "shell/TextServices.h"
 
 #include <array>
@@ -34,7 +35,7 @@ public:
     }
 
     int Number(int line, const std::string& text, const char* what) const {
-        const std::optional<int> number = ToInteger(text);
+        const std::optional<int> number = ParseDecimalInteger(Trim(text));
         if (!number)
             Fail(line, std::string(what) + " „" + text + "” nie jest liczbą całkowitą");
         return *number;

@@ -6,18 +6,20 @@
 namespace {
 
 template <typename Parse>
-auto ReadList(const QString& installRoot, const char* fragment, Parse parse) {
-    const QString path = ResolvePath(installRoot, QString::fromLatin1(fragment));
-    return parse(ReadTextLines(path), path.toStdString());
+auto ReadList(const QString& installRoot, std::string_view fragment, Parse parse) {
+    const QString path = ResolvePath(installRoot, fragment);
+    return parse(ReadTextLines(path), path.toStdString(), ThrowRefusal);
 }
 
 } // namespace
 
 StartUpLists LoadCatalogue(const QString& installRoot) {
     StartUpLists lists;
-    lists.Catalogue = ReadList(installRoot, "\\_Spis.txt", ExerciseCatalogue::Parse);
-    lists.References.DictionaryIndex = ReadList(installRoot, "\\_Wszyst.txt", ParseDictionaryIndex);
-    lists.References.EssayList = ReadList(installRoot, "\\_W_1.txt", ParseEssayList);
-    lists.References.MultimediaIndex = ReadList(installRoot, "\\_FN_1.txt", ParseMultimediaIndex);
+    lists.Catalogue = ReadList(installRoot, CatalogueFile, ExerciseCatalogue::Parse);
+    lists.References.DictionaryIndex =
+        ReadList(installRoot, DictionaryIndexFile, ParseDictionaryIndex);
+    lists.References.EssayList = ReadList(installRoot, EssayListFile, ParseEssayList);
+    lists.References.MultimediaIndex =
+        ReadList(installRoot, MultimediaIndexFile, ParseMultimediaIndex);
     return lists;
 }

@@ -6,18 +6,20 @@
 
 namespace {
 
-// Calls `read` with the number and the converted text of every line a list keeps.
+// Calls `read` with the converted text of every line a list keeps, up to its capacity.
 template <typename Read>
-void ForEachKeptLine(const std::vector<std::string>& lines, const std::string& fileName, int capacity,
-                     Read read) {
+void ForEachKeptLine(const std::vector<std::string>& lines, const std::string& fileName,
+                     int capacity, const RefusalSink& refused, Read read) {
     int kept = 0;
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const std::string& line = lines[index];
-        if (line.size() < 5 || Trim(line).empty())
+        if (!ReferenceLists::KeepsLine(line))
             continue;
-        if (kept == capacity)
-            throw ContentError(fileName, static_cast<int>(index) + 1,
-                               "lista ma więcej niż " + std::to_string(capacity) + " pozycji");
+        if (kept == capacity) {
+            refused(ContentError(fileName, static_cast<int>(index) + 1,
+                                 "lista ma więcej niż " + std::to_string(capacity) + " pozycji"));
+            return;
+        }
         ++kept;
         read(RewriteLineQuotes(line));
     }
@@ -35,28 +37,41 @@ std::vector<std::string> TrimmedFields(const std::string& line, int count) {
 
 } // namespace
 
-std::vector<std::string> ParseDictionaryIndex(const std::vector<std::string>& lines, const std::string& fileName) {
+bool ReferenceLists::KeepsLine(const std::string& line) {
+    return line.size() >= 5 && !Trim(line).empty();
+}
+
+std::vector<std::string> ParseDictionaryIndex(const std::vector<std::string>& lines,
+                                              const std::string& fileName,
+                                              const RefusalSink& refused) {
     std::vector<std::string> index;
-    ForEachKeptLine(lines, fileName, ReferenceLists::DictionaryIndexCapacity,
+    ForEachKeptLine(lines, fileName, ReferenceLists::DictionaryIndexCapacity, refused,
                     [&index](std::string line) { index.push_back(std::move(line)); });
     return index;
 }
 
-std::vector<EssayListRow> ParseEssayList(const std::vector<std::string>& lines, const std::string& fileName) {
+std::vector<EssayListRow> ParseEssayList(const std::vector<std::string>& lines,
+                                         const std::string& fileName, const RefusalSink& refused) {
     std::vector<EssayListRow> essays;
-    ForEachKeptLine(lines, fileName, ReferenceLists::EssayListCapacity, [&essays](const std::string& line) {
-        std::vector<std::string> fields = TrimmedFields(line, 4);
-        essays.push_back({std::move(fields[0]), std::move(fields[1]), std::move(fields[2]), std::move(fields[3])});
-    });
+    ForEachKeptLine(lines, fileName, ReferenceLists::EssayListCapacity, refused,
+                    [&essays](const std::string& line) {
+                        std::vector<std::string> fields =
+                            TrimmedFields(line, ReferenceLists::EssayListSeparators);
+                        essays.push_back({std::move(fields[0]), std::move(fields[1]),
+                                          std::move(fields[2]), std::move(fields[3])});
+                    });
     return essays;
 }
 
 std::vector<MultimediaIndexRow> ParseMultimediaIndex(const std::vector<std::string>& lines,
-                                                     const std::string& fileName) {
+                                                     const std::string& fileName,
+                                                     const RefusalSink& refused) {
     std::vector<MultimediaIndexRow> pages;
-    ForEachKeptLine(lines, fileName, ReferenceLists::MultimediaIndexCapacity, [&pages](const std::string& line) {
-        std::vector<std::string> fields = TrimmedFields(line, 2);
-        pages.push_back({std::move(fields[0]), std::move(fields[1])});
-    });
+    ForEachKeptLine(lines, fileName, ReferenceLists::MultimediaIndexCapacity, refused,
+                    [&pages](const std::string& line) {
+                        std::vector<std::string> fields =
+                            TrimmedFields(line, ReferenceLists::MultimediaIndexSeparators);
+                        pages.push_back({std::move(fields[0]), std::move(fields[1])});
+                    });
     return pages;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -24,3 +25,13 @@ private:
     int m_line;
     std::string m_problem;
 };
+
+// Where a reader sends a fault that makes the program refuse the file. The program's readers
+// throw it; the content checker collects it and lets the reader go on, so one reading names
+// every such line.
+using RefusalSink = std::function<void(const ContentError&)>;
+
+// The program's own way with a refusal: the reading stops and the file is not used.
+[[noreturn]] inline void ThrowRefusal(const ContentError& refusal) {
+    throw refusal;
+}

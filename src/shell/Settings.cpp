@@ -3,24 +3,7 @@
 #include "ContentError.h"
 #include "TextServices.h"
 
-#include <array>
-
 namespace {
-
-struct FlagLine {
-    const char* key; // as written, "=" included
-    bool Settings::*flag;
-};
-
-// Line 3 onwards, in file order. A flag is read at the position right after its key.
-constexpr std::array<FlagLine, 6> FlagLines{{
-    {"O_Info=", &Settings::O_Info},
-    {"O_Info_Wave=", &Settings::O_Info_Wave},
-    {"O_Ravozore_Wave=", &Settings::O_Ravozore_Wave},
-    {"O_Animki=", &Settings::O_Animki},
-    {"O_Intro=", &Settings::O_Intro},
-    {"O_Animki2=", &Settings::O_Animki2},
-}};
 
 constexpr int LineCount = 8;
 
@@ -33,7 +16,7 @@ std::string missingLineName(int line) {
         return "[Main]";
     if (line == 2)
         return "CD=";
-    return FlagLines[static_cast<std::size_t>(line - 3)].key;
+    return std::string(SettingsFlagLines[static_cast<std::size_t>(line - FirstFlagLine)].key);
 }
 
 } // namespace
@@ -54,16 +37,16 @@ Settings ParseSettings(const std::vector<std::string>& lines, const std::string&
     }
     Settings settings;
     settings.contentRoot = ContentRootFromLine(lines[1]);
-    for (std::size_t i = 0; i < FlagLines.size(); ++i) {
-        const std::size_t position = std::string_view(FlagLines[i].key).size() + 1;
-        settings.*FlagLines[i].flag = flagAt(lines[i + 2], position);
+    for (std::size_t i = 0; i < SettingsFlagLines.size(); ++i) {
+        const std::size_t position = SettingsFlagLines[i].key.size() + 1;
+        settings.*SettingsFlagLines[i].flag = flagAt(lines[i + FirstFlagLine - 1], position);
     }
     return settings;
 }
 
 std::vector<std::string> FormatSettings(const Settings& settings) {
     std::vector<std::string> lines{"[Main]", "CD=" + settings.contentRoot};
-    for (const FlagLine& line : FlagLines)
+    for (const SettingsFlagLine& line : SettingsFlagLines)
         lines.push_back(std::string(line.key) + (settings.*line.flag ? "1" : "0"));
     return lines;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,22 @@ struct Settings {
 
     bool operator==(const Settings&) const = default;
 };
+
+// Lines 3 to 8 in file order. An option's value is the one character right after its key as
+// written here ("=" included); the key's own text is never compared.
+struct SettingsFlagLine {
+    std::string_view key;
+    bool Settings::*flag;
+};
+inline constexpr std::array<SettingsFlagLine, 6> SettingsFlagLines{{
+    {"O_Info=", &Settings::O_Info},
+    {"O_Info_Wave=", &Settings::O_Info_Wave},
+    {"O_Ravozore_Wave=", &Settings::O_Ravozore_Wave},
+    {"O_Animki=", &Settings::O_Animki},
+    {"O_Intro=", &Settings::O_Intro},
+    {"O_Animki2=", &Settings::O_Animki2},
+}};
+inline constexpr int FirstFlagLine = 3;
 
 // The content root from the "CD=" line: the first three characters go, then one trailing
 // backslash, then surrounding blanks (so a backslash followed by a blank stays).

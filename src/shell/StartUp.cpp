@@ -29,15 +29,15 @@ constexpr std::array<const char*, 34> SharedIconFiles{
 } // namespace
 
 Settings LoadSettingsFile(const QString& installRoot) {
-    const QString path = ResolvePath(installRoot, QStringLiteral("\\Dravik.ini"));
+    const QString path = ResolvePath(installRoot, QString::fromLatin1(SettingsFile));
     return ParseSettings(ReadTextLines(path), path.toStdString());
 }
 
 std::optional<QString> MissingContentMessage(const QString& installRoot,
                                              const QString& contentRoot) {
-    if (!ContentFileExists(contentRoot, QStringLiteral("\\Back\\About.bmp")))
+    if (!ContentFileExists(contentRoot, QString::fromLatin1(ContentProbeFile)))
         return QStringLiteral("Włóż płytę CD-ROM z programem do napędu");
-    if (!ContentFileExists(installRoot, QStringLiteral("Ravozore\\X001_WS.txt")))
+    if (!ContentFileExists(installRoot, QString::fromLatin1(InstallationProbeFile)))
         return QStringLiteral("Brak plików systemowych, proszę powtórzyć instalację");
     return std::nullopt;
 }

@@ -20,20 +20,6 @@ std::string Trim(std::string_view text) {
     return std::string(text.substr(first, last - first));
 }
 
-std::optional<int> ToInteger(std::string_view text) {
-    const std::string trimmed = Trim(text);
-    std::size_t digits = 0;
-    if (!trimmed.empty() && (trimmed[0] == '-' || trimmed[0] == '+'))
-        digits = 1;
-    if (digits == trimmed.size() || trimmed.size() - digits > 9)
-        return std::nullopt;
-    for (std::size_t i = digits; i < trimmed.size(); ++i) {
-        if (trimmed[i] < '0' || trimmed[i] > '9')
-            return std::nullopt;
-    }
-    return std::stoi(trimmed);
-}
-
 std::string UpperAscii(std::string_view text) {
     std::string upper(text);
     for (char& c : upper) {

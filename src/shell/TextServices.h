@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,9 +19,6 @@ std::string FirstWord(std::string_view text);
 
 // Removes leading and trailing characters up to and including the space code.
 std::string Trim(std::string_view text);
-
-// A decimal integer, blanks around it allowed; nothing when the text is anything else.
-std::optional<int> ToInteger(std::string_view text);
 
 // Upper-cases ASCII letters only; Windows-1250 letters above 127 keep their case.
 std::string UpperAscii(std::string_view text);

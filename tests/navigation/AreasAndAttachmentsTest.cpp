@@ -1,6 +1,7 @@
 #include "exercises/ExerciseKinds.h"
 #include "navigation/Areas.h"
 #include "navigation/Attachments.h"
+#include "navigation/ExerciseFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ TEST(Areas, TheLaterMarkWins) {
         {"SP006_F", "\\1_FL\\"},    {"1W013_SL", "\\3_SL\\"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(AreaFolderForName(c.name), c.folder) << c.name;
+        EXPECT_EQ(ComponentFolder(c.name), c.folder) << c.name;
 }
 
 TEST(Areas, PicturesFollowTheDescriptorsFolder) {

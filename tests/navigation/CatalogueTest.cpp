@@ -163,4 +163,53 @@ TEST(Catalogue, CapacitiesRefuseTheFileWithTheLine) {
     }
 }
 
+TEST(Catalogue, ASinkHearsEveryRefusalAndTheReadingGoesOn) {
+    const std::string entry = "e_F =Cw=x=(s)= =1=";
+    const std::string component = "c_S =.B =x=(s)= =1=";
+    std::vector<std::string> thirtyTwoComponents{entry};
+    thirtyTwoComponents.insert(thirtyTwoComponents.end(), 32, component);
+    thirtyTwoComponents.push_back(entry);
+    std::vector<std::string> entriesBeyondTheLimit(1503, entry);
+    entriesBeyondTheLimit.insert(entriesBeyondTheLimit.begin() + 1501, component);
+
+    const struct {
+        const char* name;
+        std::vector<std::string> lines;
+        std::vector<int> refusedLines;
+        int entries;
+        int firstComponents;
+        int lastComponents;
+    } cases[] = {
+        {"components before any entry are left out",
+         {component, component, entry},
+         {1, 2},
+         1,
+         0,
+         0},
+        {"every component past the 30th is left out", thirtyTwoComponents, {32, 33}, 2, 30, 0},
+        // The component after the 1501st entry would otherwise join the 1500th.
+        {"the 1501st entry ends the reading", entriesBeyondTheLimit, {1501}, 1500, 0, 0},
+    };
+    for (const auto& c : cases) {
+        std::vector<int> refused;
+        const ExerciseCatalogue catalogue =
+            ExerciseCatalogue::Parse(c.lines, "_Spis.txt", [&refused](const ContentError& error) {
+                refused.push_back(error.line());
+            });
+        EXPECT_EQ(refused, c.refusedLines) << c.name;
+        EXPECT_EQ(catalogue.Count(), c.entries) << c.name;
+        EXPECT_EQ(catalogue.Entry(1).ComponentCount(), c.firstComponents) << c.name;
+        EXPECT_EQ(catalogue.Entry(catalogue.Count()).ComponentCount(), c.lastComponents) << c.name;
+    }
+}
+
+TEST(Catalogue, EntriesAndComponentsKnowTheirLines) {
+    const ExerciseCatalogue catalogue = ExerciseCatalogue::Parse(
+        {"", "a_F =A=x=(s)= =1=", "abc", "c_F =.B =x=(s)= =1=", "b_F =B=x=(s)= =1="}, "_Spis.txt");
+    ASSERT_EQ(catalogue.Count(), 2);
+    EXPECT_EQ(catalogue.Entry(1).Line, 2);
+    EXPECT_EQ(catalogue.Entry(1).Components.at(0).Line, 4);
+    EXPECT_EQ(catalogue.Entry(2).Line, 5);
+}
+
 } // namespace

@@ -65,4 +65,15 @@ TEST(ReferenceLists, ALineBeyondTheCapacityRefusesTheFile) {
     }
 }
 
+TEST(ReferenceLists, ASinkHearsTheOverflowOnceAndTheReadingStops) {
+    std::vector<std::string> lines(252, "strona=Tytul=");
+    std::vector<int> refused;
+    const std::vector<MultimediaIndexRow> pages =
+        ParseMultimediaIndex(lines, "_FN_1.txt", [&refused](const ContentError& error) {
+            refused.push_back(error.line());
+        });
+    EXPECT_EQ(refused, std::vector<int>{251});
+    EXPECT_EQ(pages.size(), 250u);
+}
+
 } // namespace

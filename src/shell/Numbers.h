@@ -1,0 +1,9 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+// A number field of a content file: an optional minus sign and decimal digits, nothing else
+// (no blanks: callers trim first where the format says so). Nothing when the text is no such
+// number or does not fit an int.
+std::optional<int> ParseDecimalInteger(std::string_view text);

@@ -1,0 +1,315 @@
+#include "check/CheckInstallation.h"
+#include "check/Report.h"
+#include "shell/TextLines.h"
+#include "support/MiniInstallation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+void PrintTo(Severity severity, std::ostream* out) {
+    *out << (severity == Severity::Error ? "error" : "warning");
+}
+
+// The checker's verdicts on small installations, each made from the plain one by a change.
+namespace {
+
+struct Expected {
+    const char* file; // below the temporary tree
+    int line;
+    Severity severity;
+    const char* fragment; // of the message
+};
+
+struct CheckCase {
+    const char* name;
+    void (*prepare)(const MiniInstallation&);
+    std::vector<Expected> findings;
+    Verdict verdict;
+};
+
+void PrintTo(const CheckCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const std::string Exercise = "odmiana_F =Odmiana rzeczownika=x=(rzecz)= =2=";
+const std::string Component = "odmiana_F =.B skladnik=x=(rzecz)= =1=";
+const std::string FleksjaTest = "test_F =Test z fleksji=x=(rzecz)= =1=";
+
+void WriteCatalogue(const MiniInstallation& mini, const std::vector<std::string>& lines) {
+    mini.tree().write("Zelmora/_Spis.txt", joinCrLf(lines));
+}
+
+void AddDescriptors(const MiniInstallation& mini, const std::vector<std::string>& files) {
+    for (const std::string& file : files)
+        mini.tree().write("Zelmora/" + file, "");
+}
+
+void WriteSettingsLines(const MiniInstallation& mini, std::vector<std::string> lines) {
+    lines.insert(lines.begin(), {"[Main]", "CD=" + mini.contentRoot().toStdString()});
+    mini.tree().write("Zelmora/Dravik.ini", joinCrLf(lines));
+}
+
+// A line padded with blanks so that `tail` begins at the 254th character.
+std::string WithTailAt254(std::string line, const std::string& tail) {
+    line.resize(253, ' ');
+    return line + tail;
+}
+
+const CheckCase BrokenCases[] = {
+    {"OptionValueOtherThanZeroOrOne",
+     [](const MiniInstallation& mini) {
+         WriteSettingsLines(mini, {"O_Info=1", "O_Info_Wave=tak", "O_Ravozore_Wave=1",
+                                   "O_Animki=", "O_Intro=0", "O_Animki2=10"});
+     },
+     {{"Zelmora/Dravik.ini", 4, Severity::Warning, "O_Info_Wave: wartość „tak”"},
+      {"Zelmora/Dravik.ini", 6, Severity::Warning, "O_Animki: brak wartości"},
+      {"Zelmora/Dravik.ini", 8, Severity::Warning, "uzna ją za włączoną"}},
+     Verdict::Clean},
+    {"ContentProbeMissing",
+     [](const MiniInstallation& mini) { mini.remove("CD/Back/About.bmp"); },
+     {{"CD/Back/About.bmp", 0, Severity::Error, "brak pliku"}},
+     Verdict::Errors},
+    {"InstallationProbeMissing",
+     [](const MiniInstallation& mini) { mini.remove("Zelmora/Ravozore/X001_WS.txt"); },
+     {{"Zelmora/Ravozore/X001_WS.txt", 0, Severity::Error, "brak pliku"}},
+     Verdict::Errors},
+    {"ListFileMissing",
+     [](const MiniInstallation& mini) { mini.remove("Zelmora/_W_1.txt"); },
+     {{"Zelmora/_W_1.txt", 0, Severity::Error, "brak pliku"}},
+     Verdict::Errors},
+    {"LastSeparatorMissing",
+     [](const MiniInstallation& mini) {
+         WriteCatalogue(mini, {"odmiana_F =Odmiana=x=(rzecz)= =12"});
+         AddDescriptors(mini, {"1_FL/odmiana_F.fcs"});
+     },
+     {{"Zelmora/_Spis.txt", 1, Severity::Warning, "(jest 5 z 6); pole 6. (waga) sięga do końca"}},
+     Verdict::Clean},
+    // The search for the sixth separator starts past the line's end, so the weight is lost.
+    {"LastSeparatorMissingAfterAOneCharacterWeight",
+     [](const MiniInstallation& mini) {
+         WriteCatalogue(mini, {"odmiana_F =Odmiana=x=(rzecz)= =2"});
+         AddDescriptors(mini, {"1_FL/odmiana_F.fcs"});
+     },
+     {{"Zelmora/_Spis.txt", 1, Severity::Warning, "(jest 5 z 6); pole 6. (waga) będzie puste"},
+      {"Zelmora/_Spis.txt", 1, Severity::Error, "waga jest pusta"}},
+     Verdict::Errors},
+    {"SeparatorAt254",
+     [](const MiniInstallation& mini) {
+         WriteCatalogue(mini, {WithTailAt254("odmiana_F =Odmiana=x=(rzecz)= =2", "=")});
+         AddDescriptors(mini, {"1_FL/odmiana_F.fcs"});
+     },
+     {{"Zelmora/_Spis.txt", 1, Severity::Warning, "„=” na 254. pozycji"}},
+     Verdict::Clean},
+    {"ComponentMarkerAt254",
+     [](const MiniInstallation& mini) {
+         WriteCatalogue(mini,
+                        {FleksjaTest, WithTailAt254("odmiana_F =skladnik=x=(rzecz)= =1=", ".B ")});
+         AddDescriptors(mini, {"1_FL/test_F.fcs", "1_FL/odmiana_F.fcs"});
+     },
+     {{"Zelmora/_Spis.txt", 2, Severity::Warning, "znacznik składnika „.B ” na 254. pozycji"}},
+     Verdict::Clean},
+    {"QuotationMarkAt254",
+     [](const MiniInstallation& mini) {
+         WriteCatalogue(mini, {WithTailAt254(Exercise, "<")});
+         AddDescriptors(mini, {"1_FL/odmiana_F.fcs"});
+     },
+     {{"Zelmora/_Spis.txt", 1, Severity::Warning, "znak < na 254. pozycji"}},
+     Verdict::Clean},
+    {"WeightNotANumber",
+     [](const MiniInstallation& mini) {
+         WriteCatalogue(mini, {"odmiana_F =Odmiana=x=(rzecz)= =dwa="});
+         AddDescriptors(mini, {"1_FL/odmiana_F.fcs"});
+     },
+     {{"Zelmora/_Spis.txt", 1, Severity::Error, "waga „dwa” nie jest liczbą"}},
+     Verdict::Errors},
+    {"ComponentWeightMissing",
+     [](const MiniInstallation& mini) {
+         WriteCatalogue(mini, {FleksjaTest, "odmiana_F =.B skladnik=x=(rzecz)= = ="});
+         AddDescriptors(mini, {"1_FL/test_F.fcs", "1_FL/odmiana_F.fcs"});
+     },
+     {{"Zelmora/_Spis.txt", 2, Severity::Error, "waga składnika jest pusta"}},
+     Verdict::Errors},
+    {"ZeroWeightsEverywhere",
+     [](const MiniInstallation& mini) {
+         WriteCatalogue(mini, {"test_F =Test z fleksji=x=(rzecz)= =0=",
+                               "odmiana_F =.B skladnik=x=(rzecz)= =0="});
+         AddDescriptors(mini, {"1_FL/test_F.fcs", "1_FL/odmiana_F.fcs"});
+     },
+     {{"Zelmora/_Spis.txt", 1, Severity::Warning, "Dzielenie przez 0"}},
+     Verdict::Clean},
+    // The refused line is named and the lines after it are still checked.
+    {"ComponentBeforeAnyEntry",
+     [](const MiniInstallation& mini) {
+         WriteCatalogue(mini, {Component, Exercise});
+     },
+     {{"Zelmora/_Spis.txt", 1, Severity::Error, "przed pierwszą pozycją spisu"},
+      {"Zelmora/_Spis.txt", 2, Severity::Error, "brak opisu ćwiczenia „odmiana_F”"}},
+     Verdict::Errors},
+    {"ThirtyOneComponents",
+     [](const MiniInstallation& mini) {
+         std::vector<std::string> lines{FleksjaTest};
+         lines.insert(lines.end(), 31, Component);
+         WriteCatalogue(mini, lines);
+         AddDescriptors(mini, {"1_FL/test_F.fcs", "1_FL/odmiana_F.fcs"});
+     },
+     {{"Zelmora/_Spis.txt", 32, Severity::Error, "więcej niż 30 składników"}},
+     Verdict::Errors},
+    {"MoreEntriesThanResultRowsAndThanTheCatalogueHolds",
+     [](const MiniInstallation& mini) {
+         WriteCatalogue(mini, std::vector<std::string>(1501, Exercise));
+         AddDescriptors(mini, {"1_FL/odmiana_F.fcs"});
+     },
+     {{"Zelmora/_Spis.txt", 501, Severity::Warning, "plik wyników ucznia ma 500 wierszy"},
+      {"Zelmora/_Spis.txt", 1501, Severity::Error, "więcej niż 1500 pozycji"}},
+     Verdict::Errors},
+    {"EssayListBeyondItsCapacity",
+     [](const MiniInstallation& mini) {
+         mini.tree().write("Zelmora/_W_1.txt",
+                           joinCrLf(std::vector<std::string>(101, "wyp = Tytul = Opis = B =")));
+     },
+     {{"Zelmora/_W_1.txt", 101, Severity::Error, "więcej niż 100 pozycji"}},
+     Verdict::Errors},
+    {"MultimediaLineWithoutItsSecondSeparator",
+     [](const MiniInstallation& mini) {
+         mini.tree().write("Zelmora/_FN_1.txt", "F_zamek = Zamek\r\n");
+     },
+     {{"Zelmora/_FN_1.txt", 1, Severity::Warning, "(jest 1 z 2); pole 2. (tytuł)"}},
+     Verdict::Clean},
+    {"PlainExerciseOfNoArea",
+     [](const MiniInstallation& mini) {
+         WriteCatalogue(mini, {"wiersz =Wiersz=x=(rzecz)= =1="});
+         AddDescriptors(mini, {"5_Lit/wiersz.fcs"});
+     },
+     {{"Zelmora/_Spis.txt", 1, Severity::Error, "nie wskazuje działu"}},
+     Verdict::Errors},
+    {"TestNoChooserLists",
+     [](const MiniInstallation& mini) {
+         WriteCatalogue(mini, {"test_Fx =Test z fleksji=x=(rzecz)= =1="});
+         AddDescriptors(mini, {"1_FL/test_Fx.fcs"});
+     },
+     {{"Zelmora/_Spis.txt", 1, Severity::Warning, "nie trafi na listę wyboru testów"}},
+     Verdict::Clean},
+    {"DescriptorMissing",
+     [](const MiniInstallation& mini) { WriteCatalogue(mini, {Exercise}); },
+     {{"Zelmora/_Spis.txt", 1, Severity::Error, "Zelmora/1_FL/odmiana_F.fcs"}},
+     Verdict::Errors},
+    // Each starter decides by its own test: the test chooser by the end of the name, the Next
+    // button giving a name without markers to literature.
+    {"DescriptorsWhereEachStarterLooks",
+     [](const MiniInstallation& mini) {
+         WriteCatalogue(mini, {"test_S_F =Test=x=(rzecz)= =1=", "wiersz =.B =x=(rzecz)= =1="});
+         AddDescriptors(mini, {"2_SK/test_S_F.fcs", "1_FL/wiersz.fcs"});
+     },
+     {{"Zelmora/_Spis.txt", 1, Severity::Error, "Zelmora/1_FL/test_S_F.fcs"},
+      {"Zelmora/_Spis.txt", 2, Severity::Error, "Zelmora/5_Lit/wiersz.fcs"}},
+     Verdict::Errors},
+    {"LiteratureTestDescriptorMissing",
+     [](const MiniInstallation& mini) {
+         WriteCatalogue(mini, {"lit01 =Test sprawdzaj\xB9"
+                               "cy - literatura=x=(rzecz)= =1="});
+     },
+     {{"Zelmora/_Spis.txt", 1, Severity::Error, "Zelmora/5_Lit/lit01.fcs"}},
+     Verdict::Errors},
+};
+
+class BrokenInstallation : public testing::TestWithParam<CheckCase> {};
+
+TEST_P(BrokenInstallation, IsReportedWhereItIsBroken) {
+    const CheckCase& c = GetParam();
+    const MiniInstallation mini;
+    c.prepare(mini);
+    Report report;
+    EXPECT_EQ(CheckInstallation(mini.installRoot(), report), c.verdict);
+
+    const std::vector<Finding> findings = report.findings();
+    std::string shown;
+    for (const Finding& finding : findings)
+        shown += FormatFinding(finding) + "\n";
+    ASSERT_EQ(findings.size(), c.findings.size()) << shown;
+    for (std::size_t i = 0; i < findings.size(); ++i) {
+        const Expected& expected = c.findings[i];
+        EXPECT_EQ(findings[i].file, (mini.tree().path() / expected.file).string());
+        EXPECT_EQ(findings[i].line, expected.line) << findings[i].message;
+        EXPECT_EQ(findings[i].severity, expected.severity) << findings[i].message;
+        EXPECT_NE(findings[i].message.find(expected.fragment), std::string::npos)
+            << findings[i].message << "\nexpected to hold: " << expected.fragment;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Checker, BrokenInstallation, testing::ValuesIn(BrokenCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Checker, AnInstallationInOrderGivesNoFinding) {
+    const MiniInstallation mini;
+    WriteCatalogue(mini, {
+                             "odmiana_F =1. Odmiana <rzeczownika>=x=(rzecz)=Bmickiewicz=2=",
+                             "zdanie_S =Zdanie=x=(skl)= =1=",
+                             "wyraz_SL =Wyraz=x=(slowo)= =1=",
+                             "gloska_FO =Gloska=x=(fon)= =1=reszta",
+                             "test_F =Test z fleksji=x=(rzecz)= =1=",
+                             "odmiana_F =.B skladnik=x=(rzecz)=F_zamek=3=",
+                             "wiersz =.C skladnik=x=(lit)= =1=",
+                             "lit01 =Test sprawdzaj\xB9"
+                             "cy - literatura 01=x=(lit)= =1=",
+                             "ballada =.B skladnik=x=(lit)= =1=",
+                         });
+    // Names and folders in another letter case: the program matches them without regard to it.
+    AddDescriptors(mini, {"1_fl/ODMIANA_F.FCS", "2_SK/zdanie_S.fcs", "3_SL/wyraz_SL.fcs",
+                          "4_FO/gloska_FO.fcs", "1_fl/test_F.fcs", "5_LIT/wiersz.fcs",
+                          "5_LIT/lit01.fcs", "5_LIT/Ballada.fcs"});
+    mini.tree().write("Zelmora/_Wszyst.txt", "Bmickiewicz = Adam Mickiewicz = F_zamek, = =\r\n");
+    mini.tree().write("Zelmora/_W_1.txt",
+                      "wyp01 = Moja przygoda = Opowiadanie = Bmickiewicz =\r\n");
+    mini.tree().write("Zelmora/_FN_1.txt", "F_zamek = Zamek w Malborku =\r\n");
+
+    Report report;
+    EXPECT_EQ(CheckInstallation(mini.installRoot(), report), Verdict::Clean);
+    for (const Finding& finding : report.findings())
+        ADD_FAILURE() << FormatFinding(finding);
+}
+
+TEST(Checker, AnUnreadableInstallationStopsTheCheck) {
+    const struct {
+        const char* name;
+        void (*prepare)(const MiniInstallation&);
+        int line;
+        const char* fragment;
+    } cases[] = {
+        {"no settings file",
+         [](const MiniInstallation& mini) { mini.remove("Zelmora/Dravik.ini"); }, 0, "brak pliku"},
+        {"a settings file of five lines",
+         [](const MiniInstallation& mini) {
+             mini.tree().write(
+                 "Zelmora/Dravik.ini",
+                 joinCrLf({"[Main]", "CD=/x", "O_Info=1", "O_Info_Wave=1", "O_Ravozore_Wave=1"}));
+         },
+         6, "brak wiersza 6"},
+        {"no content folder",
+         [](const MiniInstallation& mini) {
+             mini.tree().write(
+                 "Zelmora/Dravik.ini",
+                 joinCrLf({"[Main]", "CD=" + mini.contentRoot().toStdString() + "-brak", "O_Info=1",
+                           "O_Info_Wave=1", "O_Ravozore_Wave=1", "O_Animki=1", "O_Intro=0",
+                           "O_Animki2=1"}));
+         },
+         2, "nie istnieje"},
+    };
+    for (const auto& c : cases) {
+        const MiniInstallation mini;
+        c.prepare(mini);
+        // A broken catalogue too: nothing past the settings may be looked at.
+        WriteCatalogue(mini, {"wiersz =Wiersz=x=(rzecz)= =dwa="});
+        Report report;
+        EXPECT_EQ(CheckInstallation(mini.installRoot(), report), Verdict::Unreadable) << c.name;
+        const std::vector<Finding> findings = report.findings();
+        ASSERT_EQ(findings.size(), 1u) << c.name;
+        EXPECT_EQ(findings[0].file, (mini.tree().path() / "Zelmora/Dravik.ini").string()) << c.name;
+        EXPECT_EQ(findings[0].line, c.line) << c.name;
+        EXPECT_EQ(findings[0].severity, Severity::Error) << c.name;
+        EXPECT_NE(findings[0].message.find(c.fragment), std::string::npos) << findings[0].message;
+    }
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+#include "CatalogueChecks.h"
+
+#include "CheckContext.h"
+#include "navigation/ExerciseFolders.h"
+#include "platform/Codec.h"
+#include "platform/ContentPath.h"
+#include "shell/Numbers.h"
+#include "shell/TextServices.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// Rows of a pupil's result file (dane.txt), one per entry.
+constexpr int ResultRows = 500;
+
+std::string Utf8(std::string_view cp1250) {
+    return FromCp1250(cp1250).toStdString();
+}
+
+// Scoring trims a weight and reads it as a decimal integer.
+std::optional<long long> ReadWeight(const std::string& weight, const std::string& file, int line,
+                                    const char* whose, Report& report) {
+    const std::string trimmed = Trim(weight);
+    const std::optional<long long> value = ParseDecimalInteger(trimmed);
+    if (!value) {
+        const std::string what = trimmed.empty() ? std::string(whose) + " jest pusta"
+                                                 : std::string(whose) + " „" + Utf8(weight) +
+                                                       "” nie jest liczbą całkowitą";
+        report.error(file, line, what + "; punktowanie tego ćwiczenia się nie powiedzie");
+    }
+    return value;
+}
+
+void RequireDescriptor(const CheckContext& context, std::string_view folder,
+                       const std::string& name, int line, const char* what) {
+    const QString path =
+        ResolvePath(context.installation.installRoot, std::string(folder) + name + ".fcs");
+    if (!QFileInfo(path).isFile())
+        context.report.error(context.installation.catalogueFile.name(), line,
+                             std::string("brak opisu ") + what + " „" + Utf8(name) +
+                                 "”: nie ma pliku " + path.toStdString());
+}
+
+// The folders the choosers start an entry from: a literature test from the literature folder,
+// a test from the folder of its area, a plain exercise by the markers of its name.
+void CheckEntryDescriptor(const CheckContext& context, const CatalogueEntry& entry) {
+    const std::string& file = context.installation.catalogueFile.name();
+    const std::string& name = entry.EntryName;
+    if (!IsTestTitle(entry.EntryTitle)) {
+        if (const auto folder = ExerciseChooserFolder(name))
+            RequireDescriptor(context, *folder, name, entry.Line, "ćwiczenia");
+        else
+            context.report.error(file, entry.Line,
+                                 "nazwa „" + Utf8(name) +
+                                     "” nie wskazuje działu (_F, _S, _SL, _FO), więc wybór ćwiczeń "
+                                     "nie wie, z którego folderu uruchomić ćwiczenie");
+        return;
+    }
+    const bool literature = IsLiteratureTestTitle(entry.EntryTitle);
+    if (literature)
+        RequireDescriptor(context, LiteraturaFolder, name, entry.Line, "testu");
+    if (const auto folder = TestChooserFolder(name)) {
+        RequireDescriptor(context, *folder, name, entry.Line, "testu");
+    } else if (!literature) {
+        context.report.warning(file, entry.Line,
+                               "test „" + Utf8(name) +
+                                   "” nie trafi na listę wyboru testów: nazwa nie kończy się na _F "
+                                   "ani _S i nie zawiera _SL ani _FO");
+    }
+}
+
+} // namespace
+
+void CheckWeights(const CheckContext& context) {
+    const std::string& file = context.installation.catalogueFile.name();
+    for (const CatalogueEntry& entry : context.installation.catalogue.Entries()) {
+        std::optional<long long> total =
+            ReadWeight(entry.EntryWeight, file, entry.Line, "waga", context.report);
+        for (const CatalogueComponent& component : entry.Components) {
+            const std::optional<long long> weight = ReadWeight(
+                component.ComponentWeight, file, component.Line, "waga składnika", context.report);
+            total = total && weight ? std::optional(*total + *weight) : std::nullopt;
+        }
+        if (total == 0)
+            context.report.warning(
+                file, entry.Line,
+                "wagi pozycji i jej składników dają razem 0; po ćwiczeniu program "
+                "pokaże „Dzielenie przez 0” i wynik 0%");
+    }
+}
+
+void CheckResultRows(const CheckContext& context) {
+    const ExerciseCatalogue& catalogue = context.installation.catalogue;
+    if (catalogue.Count() <= ResultRows)
+        return;
+    context.report.warning(
+        context.installation.catalogueFile.name(), catalogue.Entry(ResultRows + 1).Line,
+        "spis ma " + std::to_string(catalogue.Count()) + " pozycji, a plik wyników ucznia ma " +
+            std::to_string(ResultRows) + " wierszy: wyniki pozycji od " +
+            std::to_string(ResultRows + 1) + ". nie zostaną zapisane");
+}
+
+void CheckDescriptors(const CheckContext& context) {
+    for (const CatalogueEntry& entry : context.installation.catalogue.Entries()) {
+        CheckEntryDescriptor(context, entry);
+        for (const CatalogueComponent& component : entry.Components)
+            RequireDescriptor(context, ComponentFolder(component.ComponentName),
+                              component.ComponentName, component.Line, "składnika testu");
+    }
+}

@@ -1,0 +1,32 @@
+#include "CheckInstallation.h"
+
+#include "CatalogueChecks.h"
+#include "CheckContext.h"
+#include "ListLineChecks.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// Every check run over an installation that could be read, in report order. An exercise kind
+// adds the check of its own files as one more row: a function that takes the CheckContext and
+// reads the kind's files with the kind's own reader.
+constexpr Check Checks[] = {
+    CheckCatalogueLines, CheckReferenceListLines, CheckWeights, CheckResultRows, CheckDescriptors,
+};
+
+} // namespace
+
+Verdict CheckInstallation(const QString& installRoot, Report& report) {
+    if (!QFileInfo(installRoot).isDir()) {
+        report.error(installRoot.toStdString(), 0, "folder instalacji nie istnieje");
+        return Verdict::Unreadable;
+    }
+    const std::optional<Installation> installation = LoadInstallation(installRoot, report);
+    if (!installation)
+        return Verdict::Unreadable;
+    const CheckContext context{*installation, report};
+    for (const Check check : Checks)
+        check(context);
+    return report.hasErrors() ? Verdict::Errors : Verdict::Clean;
+}
