@@ -101,4 +101,7 @@ void Program::EndProgram() {
     QCoreApplication::exit(0);
 }
 
-void Program::ShowSolution(int) {}
+void Program::ShowSolution(int kindNumber) {
+    if (m_solutionDisplay)
+        m_solutionDisplay->ShowSolution(kindNumber);
+}

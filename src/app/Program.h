@@ -14,6 +14,13 @@ class TPodkladForm;
 class TZapytanieForm;
 class UserMessages;
 
+// Shows a kind's correct answers on that kind's exercise screen.
+class SolutionDisplay {
+public:
+    virtual ~SolutionDisplay() = default;
+    virtual void ShowSolution(int kindNumber) = 0;
+};
+
 // The whole running program: its two roots, its settings, its shared services and every
 // screen. `main` makes one; tests make as many as they like over temporary installations.
 class Program {
@@ -57,6 +64,8 @@ public:
     // Shows the correct answers on the screen of the given exercise kind (1..19); the
     // correct-answer and summary panels call it with the kind they were given.
     void ShowSolution(int kindNumber);
+    // Who shows them; nothing is shown while none is set.
+    void SetSolutionDisplay(SolutionDisplay* display) { m_solutionDisplay = display; }
 
     UserMessages& Messages() { return m_messages; }
     SharedServices& Services() { return *m_services; }
@@ -73,6 +82,7 @@ private:
     StartUpLists m_lists;
     UserMessages& m_messages;
     bool m_ended = false;
+    SolutionDisplay* m_solutionDisplay = nullptr;
     std::unique_ptr<TMyImageList> m_sharedIcons;
     std::unique_ptr<SharedServices> m_services;
     // The backdrop is made first so that every screen can stay above it; its place in the

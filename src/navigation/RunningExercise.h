@@ -2,6 +2,10 @@
 
 #include <string>
 
+// Exercise kinds are numbered 1..KindCount; the correct-answer and summary panels carry the
+// number of the kind whose answers they offer.
+inline constexpr int KindCount = 19;
+
 // Which exercise runs and how it stands: set by the choosers and the launcher, read and
 // written by the exercise screens and the result recording.
 struct RunningExercise {
