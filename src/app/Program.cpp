@@ -17,8 +17,13 @@
 #include "shell/StartUp.h"
 #include "shell/TextLines.h"
 #include "users/FrmLogin.h"
+#include "users/FrmPodsumowanie.h"
+#include "users/ResultRecorder.h"
+#include "guidance/FrmPoprawne.h"
+#include "guidance/FrmPoprawne2.h"
 
 #include <QApplication>
+#include <QThread>
 
 Program::Program(QString installRoot, UserMessages& messages)
     : m_installRoot(std::move(installRoot))
@@ -41,8 +46,14 @@ bool Program::Create() {
         m_messages.showMessage(DescribeContentError(error));
         return false;
     }
-    AddExerciseForm(std::make_unique<TCW_SpacjeForm>(*this, m_podklad.get()));
-    m_zapytanie = std::make_unique<TZapytanieForm>(*this, m_podklad.get());
+    QWidget* backdrop = m_podklad.get();
+    AddExerciseForm(std::make_unique<TCW_SpacjeForm>(*this, backdrop));
+    m_podsumowanie = std::make_unique<TPodsumowanieForm>(*this, backdrop);
+    m_zapytanie = std::make_unique<TZapytanieForm>(*this, backdrop);
+    m_poprawne = std::make_unique<TPoprawneForm>(*this, backdrop);
+    m_poprawne2 = std::make_unique<TPoprawne2Form>(*this, backdrop);
+    m_recorder = std::make_unique<ResultRecorder>(m_lists.Catalogue, m_running, m_results, m_pupil, m_topTen,
+                                                  m_settings, *m_services, m_messages, *m_podsumowanie, m_random);
     ApplyInfoButtonSetting();
     return true;
 }
@@ -122,6 +133,7 @@ void Program::ConfirmQuit() {
         m_messages.beep();
         return;
     }
+    m_recorder->SaveResults();
     if (m_services->SoundPlayer().mode() == MediaMode::Open)
         m_services->SoundPlayer().close();
     m_login->close();
@@ -134,10 +146,15 @@ void Program::EndProgram() {
     m_services->SoundPlayer().close();
     for (QWidget* window : QApplication::topLevelWidgets())
         window->hide();
-    QCoreApplication::exit(0);
+    // Leaving the event loop only when one runs: an exit asked for outside one would make
+    // every later modal loop of this process end at once.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
 }
 
 void Program::ShowSolution(int kindNumber) {
-    if (ExerciseScreen* screen = ExerciseForm(kindNumber))
+    if (m_solutionDisplay)
+        m_solutionDisplay->ShowSolution(kindNumber);
+    else if (ExerciseScreen* screen = ExerciseForm(kindNumber))
         screen->ShowSolution();
 }

@@ -6,6 +6,10 @@
 #include "navigation/LoadCatalogue.h"
 #include "navigation/RunningExercise.h"
 #include "shell/Settings.h"
+#include "users/Pupil.h"
+#include "users/RandomSource.h"
+#include "users/ResultTable.h"
+#include "users/TopTenState.h"
 
 #include <QString>
 #include <QTimer>
@@ -14,6 +18,10 @@
 #include <memory>
 
 class ExerciseEndings;
+class ResultRecorder;
+class TPodsumowanieForm;
+class TPoprawne2Form;
+class TPoprawneForm;
 class ExerciseScreen;
 class SharedServices;
 class TLoginForm;
@@ -21,6 +29,13 @@ class TMyImageList;
 class TPodkladForm;
 class TZapytanieForm;
 class UserMessages;
+
+// Shows a kind's correct answers on that kind's exercise screen.
+class SolutionDisplay {
+public:
+    virtual ~SolutionDisplay() = default;
+    virtual void ShowSolution(int kindNumber) = 0;
+};
 
 // The whole running program: its two roots, its settings, its shared services and every
 // screen. `main` makes one; tests make as many as they like over temporary installations.
@@ -65,6 +80,8 @@ public:
     // Shows the correct answers on the screen of the given exercise kind (1..19); the
     // correct-answer and summary panels call it with the kind they were given.
     void ShowSolution(int kindNumber);
+    // Who shows them; nothing is shown while none is set.
+    void SetSolutionDisplay(SolutionDisplay* display) { m_solutionDisplay = display; }
 
     RunningExercise& Running() { return m_running; }
     const RunningExercise& Running() const { return m_running; }
@@ -72,6 +89,10 @@ public:
     MultimediaList& Multimedia() { return m_multimedia; }
     DictionaryPageList& DictionaryPages() { return m_dictionaryPages; }
     ExerciseEndings& Endings() { return *m_endings; }
+    ResultTable& Results() { return m_results; }
+    Pupil& SignedInPupil() { return m_pupil; }
+    TopTenState& TopTen() { return m_topTen; }
+    ResultRecorder& Recorder() { return *m_recorder; }
 
     // The screen of an exercise kind, or null while the kind has no screen.
     ExerciseScreen* ExerciseForm(int kindNumber) const;
@@ -91,6 +112,9 @@ public:
     TLoginForm& LoginForm() { return *m_login; }
     TZapytanieForm& ZapytanieForm() { return *m_zapytanie; }
     TPodkladForm& PodkladForm() { return *m_podklad; }
+    TPodsumowanieForm& PodsumowanieForm() { return *m_podsumowanie; }
+    TPoprawneForm& PoprawneForm() { return *m_poprawne; }
+    TPoprawne2Form& Poprawne2Form() { return *m_poprawne2; }
 
 private:
     QString m_installRoot;
@@ -98,6 +122,10 @@ private:
     Settings m_settings;
     StartUpLists m_lists;
     RunningExercise m_running;
+    ResultTable m_results;
+    Pupil m_pupil;
+    TopTenState m_topTen;
+    SystemRandom m_random;
     AdviceList m_advice;
     MultimediaList m_multimedia;
     DictionaryPageList m_dictionaryPages;
@@ -105,6 +133,7 @@ private:
     ExerciseScreen* m_activeExerciseForm = nullptr;
     UserMessages& m_messages;
     bool m_ended = false;
+    SolutionDisplay* m_solutionDisplay = nullptr;
     std::unique_ptr<TMyImageList> m_sharedIcons;
     std::unique_ptr<SharedServices> m_services;
     std::unique_ptr<ExerciseEndings> m_endings;
@@ -112,7 +141,11 @@ private:
     // creation order matters only for what its creation does, which is nothing.
     std::unique_ptr<TPodkladForm> m_podklad;
     std::unique_ptr<TLoginForm> m_login;
+    std::unique_ptr<TPodsumowanieForm> m_podsumowanie;
     std::unique_ptr<TZapytanieForm> m_zapytanie;
+    std::unique_ptr<TPoprawneForm> m_poprawne;
+    std::unique_ptr<TPoprawne2Form> m_poprawne2;
+    std::unique_ptr<ResultRecorder> m_recorder;
     // By kind number less one; empty while a kind has no screen.
     std::array<std::unique_ptr<ExerciseScreen>, KindCount> m_exerciseForms;
 

@@ -1,17 +1,29 @@
 #include "ProgramEndings.h"
 
 #include "Program.h"
+#include "guidance/FrmPoprawne.h"
+#include "guidance/FrmPoprawne2.h"
+#include "users/FrmPodsumowanie.h"
+#include "users/ResultRecorder.h"
 
-void ProgramEndings::RecordResult(bool, bool) {}
-
-bool ProgramEndings::WrongAnswerComment(int) {
-    return false;
+void ProgramEndings::RecordResult(bool finish, bool record) {
+    m_program.Recorder().RecordResult(finish, record);
 }
 
-void ProgramEndings::SetSummaryKind(int) {}
+bool ProgramEndings::WrongAnswerComment(int attempts) {
+    return m_program.Recorder().WrongAnswerComment(attempts);
+}
 
-void ProgramEndings::ShowPraisePanel() {}
+void ProgramEndings::SetSummaryKind(int kindNumber) {
+    m_program.PodsumowanieForm().Tag = kindNumber;
+}
+
+void ProgramEndings::ShowPraisePanel() {
+    m_program.Poprawne2Form().exec();
+}
 
 void ProgramEndings::ShowAnswerPanel(int kindNumber) {
-    m_program.ShowSolution(kindNumber);
+    TPoprawneForm& panel = m_program.PoprawneForm();
+    panel.Tag = kindNumber;
+    panel.exec();
 }

@@ -1,13 +1,14 @@
 #include "shell/SharedServices.h"
 #include "platform/MediaPlayer.h"
 #include "support/RecordingMessages.h"
+#include "support/RecordingNarrators.h"
+#include "support/SilentWave.h"
 #include "support/TempTree.h"
 
 #include <QSignalSpy>
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <vector>
 
 namespace {
@@ -19,44 +20,6 @@ public:
     int stops = 0;
     std::vector<int> armed;
 };
-
-class RecordingNarrators final : public NarratorLauncher {
-public:
-    void StartNarrator(char narrator, QPoint at, const std::string& comment) override {
-        started.push_back({narrator, at, comment});
-    }
-    struct Start {
-        char narrator;
-        QPoint at;
-        std::string comment;
-    };
-    std::vector<Start> started;
-};
-
-// A silent 16-bit mono WAV of the given length.
-std::string silentWave(int milliseconds) {
-    const std::uint32_t rate = 22050;
-    const std::uint32_t dataBytes = rate * 2 * static_cast<std::uint32_t>(milliseconds) / 1000;
-    std::string wave;
-    auto put = [&wave](std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            wave += static_cast<char>((value >> (8 * i)) & 0xff);
-    };
-    wave += "RIFF";
-    put(36 + dataBytes, 4);
-    wave += "WAVEfmt ";
-    put(16, 4);
-    put(1, 2);
-    put(1, 2);
-    put(rate, 4);
-    put(rate * 2, 4);
-    put(2, 2);
-    put(16, 2);
-    wave += "data";
-    put(dataBytes, 4);
-    wave.append(dataBytes, '\0');
-    return wave;
-}
 
 TEST(SharedServices, IdleCycleIsArmedOnceAndReArmedAfterAStop) {
     const QString root;

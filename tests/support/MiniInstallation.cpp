@@ -27,6 +27,9 @@ MiniInstallation::MiniInstallation() {
     savePicture(content / "Back" / "About.bmp", {640, 480}, qRgb(20, 20, 80));
     savePicture(content / "Back" / "Login.bmp", {337, 194}, qRgb(40, 160, 220));
     savePicture(content / "Back" / "Zapyt.bmp", {399, 111}, qRgb(250, 240, 200));
+    savePicture(content / "Back" / "Podsum.bmp", {444, 156}, qRgb(230, 250, 210));
+    savePicture(content / "Back" / "Poprawne.bmp", {352, 115}, qRgb(250, 220, 180));
+    savePicture(content / "Back" / "Poprawn2.bmp", {280, 76}, qRgb(250, 250, 160));
     for (const char* name : ButtonFiles) {
         QImage strip(99, 33, QImage::Format_RGB32);
         strip.fill(qRgb(255, 0, 255));

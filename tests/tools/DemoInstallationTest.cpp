@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRect>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -154,7 +155,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, DemoBackground,
                          testing::Values(BackgroundCase{"\\Back\\About.bmp", {640, 480}},
                                          BackgroundCase{"\\Back\\Login.bmp", {337, 194}},
                                          BackgroundCase{"\\Back\\Zapyt.bmp", {399, 111}},
-                                         BackgroundCase{"\\Back\\Zapyt2.bmp", {399, 111}}),
+                                         BackgroundCase{"\\Back\\Zapyt2.bmp", {399, 111}},
+                                         BackgroundCase{"\\Back\\Podsum.bmp", {444, 156}},
+                                         BackgroundCase{"\\Back\\Poprawne.bmp", {352, 115}},
+                                         BackgroundCase{"\\Back\\Poprawn2.bmp", {280, 76}}),
                          [](const auto& info) {
                              return QFileInfo(
                                         QString::fromLatin1(info.param.fragment).replace('\\', '/'))
@@ -178,6 +182,36 @@ TEST_P(QuestionBackground, KeepsTheQuestionBandLight) {
 INSTANTIATE_TEST_SUITE_P(Dialogs, QuestionBackground,
                          testing::Values("\\Back\\Zapyt.bmp", "\\Back\\Zapyt2.bmp"),
                          [](const auto& info) { return info.index == 0 ? "Zapyt" : "Zapyt2"; });
+
+struct TextBand {
+    const char* fragment;
+    QRect band; // where the panel writes its lines in black
+};
+
+class PanelBackground : public testing::TestWithParam<TextBand> {};
+
+TEST_P(PanelBackground, KeepsItsTextLight) {
+    const QImage picture =
+        LoadPicture(ResolvePath(ContentRoot, QString::fromLatin1(GetParam().fragment)));
+    ASSERT_FALSE(picture.isNull());
+    const QRect band = GetParam().band;
+    for (int y = band.top(); y <= band.bottom(); ++y) {
+        for (int x = band.left(); x <= band.right(); ++x) {
+            ASSERT_GE(qGray(picture.pixel(x, y)), 140) << "pixel " << x << "," << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, PanelBackground,
+                         testing::Values(TextBand{"\\Back\\Podsum.bmp", {12, 8, 421, 80}},
+                                         TextBand{"\\Back\\Poprawne.bmp", {12, 20, 328, 28}},
+                                         TextBand{"\\Back\\Poprawn2.bmp", {12, 24, 256, 28}}),
+                         [](const auto& info) {
+                             return QFileInfo(
+                                        QString::fromLatin1(info.param.fragment).replace('\\', '/'))
+                                 .baseName()
+                                 .toStdString();
+                         });
 
 struct Wave {
     quint16 format = 0;
@@ -211,17 +245,22 @@ Wave readWave(const QByteArray& bytes) {
     return wave;
 }
 
-class EffectSound : public testing::TestWithParam<const char*> {};
+struct SoundCase {
+    const char* fragment;
+    double longestSeconds;
+};
+
+class EffectSound : public testing::TestWithParam<SoundCase> {};
 
 TEST_P(EffectSound, IsShortSoftAndClickFree) {
-    const QString path = ResolvePath(ContentRoot, QString::fromLatin1(GetParam()));
+    const QString path = ResolvePath(ContentRoot, QString::fromLatin1(GetParam().fragment));
     const Wave wave = readWave(fileBytes(path));
     EXPECT_EQ(wave.format, 1) << "PCM";
     EXPECT_EQ(wave.bits, 16);
     ASSERT_GT(wave.rate, 0u);
     ASSERT_FALSE(wave.samples.empty());
     const double seconds = static_cast<double>(wave.samples.size()) / wave.channels / wave.rate;
-    EXPECT_LT(seconds, 0.3);
+    EXPECT_LT(seconds, GetParam().longestSeconds);
     int peak = 0;
     for (const qint16 sample : wave.samples)
         peak = std::max(peak, std::abs(static_cast<int>(sample)));
@@ -232,9 +271,14 @@ TEST_P(EffectSound, IsShortSoftAndClickFree) {
     EXPECT_LT(std::abs(wave.samples.back()), 500);
 }
 
-// "\Sound\Ok.wav" is asked for at every check as well; names are matched without case.
+// "\Sound\Ok.wav" is asked for at every check as well; names are matched without case. The
+// clicks are short; the praise panel's cheer and the poor result's sound may ring a little.
 INSTANTIATE_TEST_SUITE_P(Effects, EffectSound,
-                         testing::Values("\\Sound\\OK.wav", "\\Sound\\Ok.wav", "\\Sound\\klik.wav"),
+                         testing::Values(SoundCase{"\\Sound\\OK.wav", 0.3},
+                                         SoundCase{"\\Sound\\Ok.wav", 0.3},
+                                         SoundCase{"\\Sound\\klik.wav", 0.3},
+                                         SoundCase{"\\Sound\\yeah.wav", 1.0},
+                                         SoundCase{"\\Sound\\Bad.wav", 1.0}),
                          [](const auto& info) { return "s" + std::to_string(info.index); });
 
 } // namespace

@@ -61,6 +61,41 @@ std::vector<std::int16_t> chooserClick() {
                        .loudness = 0.45});
 }
 
+// Struck tones one after another, each sounding for its own length.
+std::vector<std::int16_t> sequence(const std::vector<Strike>& strikes) {
+    std::vector<std::int16_t> samples;
+    for (const Strike& strike : strikes) {
+        const std::vector<std::int16_t> tone = synthesise(strike);
+        samples.insert(samples.end(), tone.begin(), tone.end());
+    }
+    return samples;
+}
+
+// The praise panel's cheer: a bright rising arpeggio that rings out on its top note.
+std::vector<std::int16_t> cheer() {
+    auto note = [](double frequency, double length) {
+        return Strike{.frequency = frequency,
+                      .partials = {0.75, 0.3, 0.1},
+                      .decaySeconds = 0.25,
+                      .lengthSeconds = length,
+                      .loudness = 0.45};
+    };
+    return sequence(
+        {note(523.25, 0.09), note(659.25, 0.09), note(783.99, 0.09), note(1046.5, 0.45)});
+}
+
+// A gentle falling "oh-oh" for an entry that did not go well: soft, never a scolding buzz.
+std::vector<std::int16_t> badResult() {
+    auto note = [](double frequency, double length) {
+        return Strike{.frequency = frequency,
+                      .partials = {0.8, 0.25, 0.05},
+                      .decaySeconds = 0.3,
+                      .lengthSeconds = length,
+                      .loudness = 0.4};
+    };
+    return sequence({note(392.0, 0.2), note(311.13, 0.45)});
+}
+
 struct SoundRow {
     const char* path;
     std::vector<std::int16_t> (*samples)();
@@ -69,6 +104,8 @@ struct SoundRow {
 const SoundRow SoundTable[] = {
     {"Sound/OK.wav", answerTick},
     {"Sound/klik.wav", chooserClick},
+    {"Sound/yeah.wav", cheer},
+    {"Sound/Bad.wav", badResult},
 };
 
 } // namespace

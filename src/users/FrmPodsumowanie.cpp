@@ -1,0 +1,75 @@
+#include "FrmPodsumowanie.h"
+
+#include "app/Program.h"
+#include "exercises/ExerciseKinds.h"
+#include "controls/TransparentButton.h"
+#include "navigation/RunningExercise.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+
+namespace {
+
+QLabel* CreateLabel(QWidget* parent, QPoint position) {
+    auto* label = new QLabel(parent);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(13);
+    font.setBold(true);
+    label->setFont(font);
+    label->move(position);
+    return label;
+}
+
+} // namespace
+
+TPodsumowanieForm::TPodsumowanieForm(Program& program, QWidget* backdrop)
+    : Screen(program, QSize(444, 156), QuitRule::AskToQuit, backdrop)
+    , Label2(CreateLabel(this, QPoint(185, 8)))
+    , lbl_Cwiczenie(CreateLabel(this, QPoint(12, 36)))
+    , lbl_Procenty(CreateLabel(this, QPoint(12, 72)))
+    , btn_OK_True(CreateStandardButton(this, &program.SharedIcons(), QPoint(201, 91), 0,
+                                       QStringLiteral("O.K."))) {
+    Label2->setText(QStringLiteral("Statystyka"));
+    Label2->adjustSize();
+    lbl_Cwiczenie->resize(421, 37);
+    lbl_Cwiczenie->setWordWrap(true);
+    lbl_Cwiczenie->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    connect(btn_OK_True, &TTransparentButton::clicked, this, &TPodsumowanieForm::Dismiss);
+}
+
+void TPodsumowanieForm::ShowResult(int percent, const QString& entryTitle) {
+    lbl_Procenty->setText(QStringLiteral("Poprawność rozwiązania: %1 %").arg(percent));
+    lbl_Procenty->adjustSize();
+    lbl_Cwiczenie->setText(QStringLiteral("Ćwiczenie: ") + entryTitle);
+    show();
+}
+
+void TPodsumowanieForm::showEvent(QShowEvent* event) {
+    LoadBackground(m_program.ContentPath(QStringLiteral("\\Back\\Podsum.bmp")));
+    Screen::showEvent(event);
+}
+
+void TPodsumowanieForm::hideEvent(QHideEvent* event) {
+    ClearBackground();
+    Screen::hideEvent(event);
+}
+
+void TPodsumowanieForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Dismiss();
+        return;
+    }
+    Screen::keyPressEvent(event);
+}
+
+void TPodsumowanieForm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
+        Dismiss();
+    Screen::changeEvent(event);
+}
+
+void TPodsumowanieForm::Dismiss() {
+    close();
+    if (Tag >= 1 && Tag <= KindCount)
+        m_program.ShowSolution(Tag);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "shell/Screen.h"
+
+class QLabel;
+class TTransparentButton;
+
+// The summary shown when an entry ends: its title and the pupil's percentage. Closing it
+// after a given-up exercise shows that exercise's correct answers.
+class TPodsumowanieForm : public Screen {
+    Q_OBJECT
+
+public:
+    TPodsumowanieForm(Program& program, QWidget* backdrop);
+
+    // Fills the labels and shows the panel without blocking.
+    void ShowResult(int percent, const QString& entryTitle);
+
+    // 0 after a solved exercise; the exercise's kind number (1..19) after a given-up one, whose
+    // correct answers are shown once the panel closes.
+    int Tag = 0;
+    QLabel* Label2;
+    QLabel* lbl_Cwiczenie;
+    QLabel* lbl_Procenty;
+    TTransparentButton* btn_OK_True;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // O.K., Escape and the pupil turning to another window all end the panel the same way.
+    void Dismiss();
+};

@@ -1,0 +1,60 @@
+#include "users/ResultFile.h"
+#include "navigation/Catalogue.h"
+#include "shell/ContentError.h"
+#include "support/TempTree.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string FileBytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+const ExerciseCatalogue Catalogue = ExerciseCatalogue::Parse(
+    {"zdanie_S =Test=x=(s)= =2=", "podmiot_S =.B Podmiot=x=(s)= =2=", "g\xb3oski_FO =G=x=(s)= =1="},
+    "_Spis.txt");
+
+TEST(ResultFile, APupilsFileReadAndSavedAgainIsTheSameFile) {
+    TempTree tree;
+    const std::string bytes =
+        "zdanie_S=75=05.03.2024=2=8=4=\r\ng\xb3oski_FO=100=06.03.2024=1=4=\r\n";
+    tree.write("Zelmora/Login/Ola/dane.txt", bytes);
+    const QString installRoot = QString::fromStdString((tree.path() / "Zelmora").string()) + "/";
+    // Folder names are matched without regard to case, as the registry may spell them.
+    const QString path = ResultFilePath(installRoot, "ola");
+
+    const ResultTable table = LoadResults(path, Catalogue);
+    EXPECT_EQ(table.TotalPoints(), 16);
+    SaveResults(path, Catalogue, table);
+    EXPECT_EQ(FileBytes(tree.path() / "Zelmora/Login/Ola/dane.txt"), bytes);
+}
+
+TEST(ResultFile, AFileThatCannotBeReadIsNamed) {
+    TempTree tree;
+    tree.write("Login/ola/dane.txt", "zdanie_S=75=05.03.2024=2=8=\r\n");
+    const QString installRoot = QString::fromStdString(tree.path().string()) + "/";
+    const struct {
+        const char* folder;
+        int line;
+    } cases[] = {{"ola", 1}, {"nikt", 0}};
+    for (const auto& c : cases) {
+        const QString path = ResultFilePath(installRoot, c.folder);
+        try {
+            LoadResults(path, Catalogue);
+            ADD_FAILURE() << c.folder << ": read";
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.file(), path.toStdString()) << c.folder;
+            EXPECT_EQ(error.line(), c.line) << c.folder;
+        }
+    }
+}
+
+} // namespace
