@@ -1,7 +1,9 @@
 #include "mkdemo/Backgrounds.h"
 
 #include "mkdemo/BitmapFile.h"
+#include "mkdemo/ExercisePages.h"
 #include "mkdemo/Painting.h"
+#include "mkdemo/ResultPanels.h"
 
 #include <QPainterPath>
 
@@ -158,6 +160,14 @@ const BackgroundRow BackgroundTable[] = {
     {"Back/Login.bmp", {337, 194}, paintLogin},
     {"Back/Zapyt.bmp", {399, 111}, paintQuitQuestion},
     {"Back/Zapyt2.bmp", {399, 111}, paintLeaveExerciseQuestion},
+    {"Back/Podsum.bmp", {444, 156}, PaintSummaryPanel},
+    {"Back/Poprawne.bmp", {352, 115}, PaintAnswerPanel},
+    {"Back/Poprawn2.bmp", {280, 76}, PaintPraisePanel},
+    // The exercises of every area name their background "tlo01"; each area has its own.
+    {"1_FL/tlo01.bmp", {640, 480}, ExercisePage::PaintInflection},
+    {"2_SK/tlo01.bmp", {640, 480}, ExercisePage::PaintSyntax},
+    {"3_SL/tlo01.bmp", {640, 480}, ExercisePage::PaintWordFormation},
+    {"4_FO/tlo01.bmp", {640, 480}, ExercisePage::PaintSpelling},
 };
 
 } // namespace
