@@ -1,13 +1,12 @@
+#include "DemoTree.h"
+
 #include "platform/ContentPath.h"
 #include "platform/Pictures.h"
 #include "shell/Settings.h"
-#include "shell/TextLines.h"
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
-#include <QRect>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -16,18 +15,8 @@
 // The demo installation as the build leaves it, looked at the way the program will use it.
 namespace {
 
-const QString InstallRoot = QStringLiteral(ZELMORA_DEMO_INSTALL);
-const QString ContentRoot = QDir(InstallRoot).filePath(QStringLiteral("../Zelmora-CD"));
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-std::vector<std::string> fileLines(const QString& path) {
-    const QByteArray bytes = fileBytes(path);
-    return splitLines(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-}
+const QString InstallRoot = DemoInstallRoot();
+const QString ContentRoot = DemoContentRoot();
 
 // The shared icon list, by index, as the program fills it at start.
 const char* const IconList[34] = {
@@ -50,7 +39,7 @@ TEST_P(IconListPicture, IsAThreeFrameStripWithCleanTransparency) {
         QStringLiteral("\\Ikonki\\%1.bmp").arg(QLatin1String(IconList[GetParam()]));
     const QString path = ResolvePath(ContentRoot, fragment);
     ASSERT_TRUE(QFileInfo(path).isFile()) << fragment.toStdString();
-    const QByteArray bytes = fileBytes(path);
+    const QByteArray bytes = FileBytes(path);
     ASSERT_GE(bytes.size(), 30);
     EXPECT_EQ(qFromLittleEndian<quint16>(bytes.constData() + 28), 24) << "bits per pixel";
 
@@ -87,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(SharedIconList, IconListPicture, testing::Range(0, 34),
 
 TEST(DemoSettings, EightLinesNamingTheContentTree) {
     const std::vector<std::string> lines =
-        fileLines(ResolvePath(InstallRoot, QStringLiteral("\\Dravik.ini")));
+        FileLines(ResolvePath(InstallRoot, QStringLiteral("\\Dravik.ini")));
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines[0], "[Main]");
     const Settings settings = ParseSettings(lines, "Dravik.ini");
@@ -102,7 +91,7 @@ TEST(DemoSettings, EightLinesNamingTheContentTree) {
 
 TEST(DemoTexts, FirstAdvicePageIsWindows1250WithCrLf) {
     const QByteArray page =
-        fileBytes(ResolvePath(InstallRoot, QStringLiteral("\\Ravozore\\X001_WS.txt")));
+        FileBytes(ResolvePath(InstallRoot, QStringLiteral("\\Ravozore\\X001_WS.txt")));
     ASSERT_FALSE(page.isEmpty());
     EXPECT_TRUE(page.contains("b\xEA"
                               "d\xEA"))
@@ -116,11 +105,11 @@ TEST(DemoTexts, EveryTextEndsItsLinesWithCrLf) {
     for (const QString& root : {InstallRoot, ContentRoot}) {
         QDirIterator it(root,
                         {QStringLiteral("*.txt"), QStringLiteral("*.ini"), QStringLiteral("*.htm"),
-                         QStringLiteral("*.fcs")},
+                         QStringLiteral("*.fcs"), QStringLiteral("*.spc")},
                         QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
-            const QByteArray bytes = fileBytes(path);
+            const QByteArray bytes = FileBytes(path);
             for (qsizetype i = 0; i < bytes.size(); ++i) {
                 const bool lfAfterCr = bytes[i] == '\n' && i > 0 && bytes[i - 1] == '\r';
                 const bool crBeforeLf =
@@ -166,52 +155,44 @@ INSTANTIATE_TEST_SUITE_P(Screens, DemoBackground,
                                  .toStdString();
                          });
 
-class QuestionBackground : public testing::TestWithParam<const char*> {};
-
-TEST_P(QuestionBackground, KeepsTheQuestionBandLight) {
-    const QImage picture = LoadPicture(ResolvePath(ContentRoot, QString::fromLatin1(GetParam())));
-    ASSERT_FALSE(picture.isNull());
-    // The question is written in black at (12,12, 375×65).
-    for (int y = 12; y < 77; ++y) {
-        for (int x = 12; x < 387; ++x) {
-            ASSERT_GE(qGray(picture.pixel(x, y)), 140) << "pixel " << x << "," << y;
-        }
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Dialogs, QuestionBackground,
-                         testing::Values("\\Back\\Zapyt.bmp", "\\Back\\Zapyt2.bmp"),
-                         [](const auto& info) { return info.index == 0 ? "Zapyt" : "Zapyt2"; });
-
-struct TextBand {
+struct TextPlaceCase {
     const char* fragment;
-    QRect band; // where the panel writes its lines in black
+    QRect place;  // where the program writes on the picture
+    int lightest; // the darkest grey level allowed there
 };
 
-class PanelBackground : public testing::TestWithParam<TextBand> {};
+void PrintTo(const TextPlaceCase& row, std::ostream* out) {
+    *out << row.fragment;
+}
 
-TEST_P(PanelBackground, KeepsItsTextLight) {
+class TextPlace : public testing::TestWithParam<TextPlaceCase> {};
+
+TEST_P(TextPlace, StaysLightUnderTheText) {
     const QImage picture =
         LoadPicture(ResolvePath(ContentRoot, QString::fromLatin1(GetParam().fragment)));
     ASSERT_FALSE(picture.isNull());
-    const QRect band = GetParam().band;
-    for (int y = band.top(); y <= band.bottom(); ++y) {
-        for (int x = band.left(); x <= band.right(); ++x) {
-            ASSERT_GE(qGray(picture.pixel(x, y)), 140) << "pixel " << x << "," << y;
+    const QRect place = GetParam().place;
+    for (int y = place.top(); y <= place.bottom(); ++y) {
+        for (int x = place.left(); x <= place.right(); ++x) {
+            ASSERT_GE(qGray(picture.pixel(x, y)), GetParam().lightest) << "pixel " << x << "," << y;
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, PanelBackground,
-                         testing::Values(TextBand{"\\Back\\Podsum.bmp", {12, 8, 421, 80}},
-                                         TextBand{"\\Back\\Poprawne.bmp", {12, 20, 328, 28}},
-                                         TextBand{"\\Back\\Poprawn2.bmp", {12, 24, 256, 28}}),
-                         [](const auto& info) {
-                             return QFileInfo(
-                                        QString::fromLatin1(info.param.fragment).replace('\\', '/'))
-                                 .baseName()
-                                 .toStdString();
-                         });
+// The questions are written in black at (12,12, 375×65). The summary writes "Statystyka" at
+// (185,8) and the exercise and its score from (12,36); the answer and praise panels centre
+// their sentence.
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, TextPlace,
+    testing::Values(TextPlaceCase{"\\Back\\Zapyt.bmp", {12, 12, 375, 65}, 140},
+                    TextPlaceCase{"\\Back\\Zapyt2.bmp", {12, 12, 375, 65}, 140},
+                    TextPlaceCase{"\\Back\\Podsum.bmp", {176, 8, 90, 16}, 200},
+                    TextPlaceCase{"\\Back\\Podsum.bmp", {12, 36, 421, 54}, 200},
+                    TextPlaceCase{"\\Back\\Podsum.bmp", {201, 91, 33, 33}, 200},
+                    TextPlaceCase{"\\Back\\Poprawne.bmp", {40, 12, 272, 40}, 200},
+                    TextPlaceCase{"\\Back\\Poprawne.bmp", {120, 56, 112, 44}, 200},
+                    TextPlaceCase{"\\Back\\Poprawn2.bmp", {44, 26, 192, 24}, 200}),
+    [](const auto& info) { return "p" + std::to_string(info.index); });
 
 struct Wave {
     quint16 format = 0;
@@ -250,14 +231,19 @@ struct SoundCase {
     double longestSeconds;
 };
 
+void PrintTo(const SoundCase& row, std::ostream* out) {
+    *out << row.fragment;
+}
+
 class EffectSound : public testing::TestWithParam<SoundCase> {};
 
 TEST_P(EffectSound, IsShortSoftAndClickFree) {
     const QString path = ResolvePath(ContentRoot, QString::fromLatin1(GetParam().fragment));
-    const Wave wave = readWave(fileBytes(path));
+    const Wave wave = readWave(FileBytes(path));
     EXPECT_EQ(wave.format, 1) << "PCM";
     EXPECT_EQ(wave.bits, 16);
     ASSERT_GT(wave.rate, 0u);
+    ASSERT_GT(wave.channels, 0u);
     ASSERT_FALSE(wave.samples.empty());
     const double seconds = static_cast<double>(wave.samples.size()) / wave.channels / wave.rate;
     EXPECT_LT(seconds, GetParam().longestSeconds);
@@ -272,13 +258,13 @@ TEST_P(EffectSound, IsShortSoftAndClickFree) {
 }
 
 // "\Sound\Ok.wav" is asked for at every check as well; names are matched without case. The
-// clicks are short; the praise panel's cheer and the poor result's sound may ring a little.
+// cheer must be over before the praise panel closes, 1.5 s after it opens.
 INSTANTIATE_TEST_SUITE_P(Effects, EffectSound,
                          testing::Values(SoundCase{"\\Sound\\OK.wav", 0.3},
                                          SoundCase{"\\Sound\\Ok.wav", 0.3},
                                          SoundCase{"\\Sound\\klik.wav", 0.3},
-                                         SoundCase{"\\Sound\\yeah.wav", 1.0},
-                                         SoundCase{"\\Sound\\Bad.wav", 1.0}),
+                                         SoundCase{"\\Sound\\Bad.wav", 1.2},
+                                         SoundCase{"\\Sound\\yeah.wav", 1.45}),
                          [](const auto& info) { return "s" + std::to_string(info.index); });
 
 } // namespace

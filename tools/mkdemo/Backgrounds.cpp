@@ -1,10 +1,11 @@
 #include "mkdemo/Backgrounds.h"
 
 #include "mkdemo/BitmapFile.h"
+#include "mkdemo/ExercisePages.h"
 #include "mkdemo/Painting.h"
+#include "mkdemo/ResultPanels.h"
 
 #include <QPainterPath>
-#include <QPolygonF>
 
 #include <tuple>
 
@@ -148,53 +149,6 @@ void paintLeaveExerciseQuestion(QPainter& p, QSize size) {
     DrawStar(p, {328, 76}, 5, QColor(255, 222, 120), QColor(235, 170, 60));
 }
 
-// The summary (444×156): "Statystyka", the entry's title and the percentage are written
-// across the top two thirds and the O.K. button stands in the middle below them, so the
-// medal and the stars keep to the lower corners.
-void paintSummary(QPainter& p, QSize size) {
-    paintQuestionFrame(p, size, QColor(60, 130, 210));
-    const QPointF medal(44, 124);
-    p.setPen(Qt::NoPen);
-    p.setBrush(RainbowColours[4]);
-    p.drawPolygon(QPolygonF{medal + QPointF(-12, -22), medal + QPointF(-3, -22),
-                            medal + QPointF(2, 0), medal + QPointF(-8, 0)});
-    p.setBrush(RainbowColours[0]);
-    p.drawPolygon(QPolygonF{medal + QPointF(12, -22), medal + QPointF(3, -22),
-                            medal + QPointF(-2, 0), medal + QPointF(8, 0)});
-    p.setPen(QPen(Tangerine.darker(130), 1.5));
-    p.setBrush(Sunny);
-    p.drawEllipse(medal, 11, 11);
-    DrawStar(p, medal, 6, QColor(255, 245, 180), Tangerine);
-    DrawStar(p, {78, 134}, 5, QColor(255, 222, 120), QColor(235, 170, 60));
-    DrawStar(p, {370, 132}, 5, QColor(255, 222, 120), QColor(235, 170, 60));
-    DrawStar(p, {394, 118}, 7, QColor(255, 222, 120), QColor(235, 170, 60));
-    DrawStar(p, {412, 136}, 4, QColor(255, 222, 120), QColor(235, 170, 60));
-}
-
-// The answer panel (352×115): its line is written across the top, O.K. stands below it in
-// the middle; a pencil and a corrected notebook keep to the lower corners.
-void paintAnswerPanel(QPainter& p, QSize size) {
-    paintQuestionFrame(p, size, Tangerine);
-    DrawPencil(p, {56, 90}, 60, -10, QColor(255, 205, 70));
-    const QRectF notebook(278, 72, 48, 28);
-    p.setPen(QPen(QColor(120, 160, 200), 1.2));
-    p.setBrush(QColor(250, 253, 255));
-    p.drawRoundedRect(notebook, 2, 2);
-    p.setPen(QPen(RainbowColours[3], 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(QPolygonF{{288, 86}, {295, 93}, {312, 77}});
-}
-
-// The praise panel (280×76): one cheerful line across the middle between small stars.
-void paintPraisePanel(QPainter& p, QSize size) {
-    paintQuestionFrame(p, size, QColor(95, 180, 80));
-    const QColor fill(255, 222, 120);
-    const QColor edge(235, 170, 60);
-    DrawStar(p, {22, 60}, 6, fill, edge);
-    DrawStar(p, {36, 66}, 3.5, fill, edge);
-    DrawStar(p, {258, 60}, 6, fill, edge);
-    DrawStar(p, {244, 66}, 3.5, fill, edge);
-}
-
 struct BackgroundRow {
     const char* path;
     QSize size;
@@ -206,9 +160,14 @@ const BackgroundRow BackgroundTable[] = {
     {"Back/Login.bmp", {337, 194}, paintLogin},
     {"Back/Zapyt.bmp", {399, 111}, paintQuitQuestion},
     {"Back/Zapyt2.bmp", {399, 111}, paintLeaveExerciseQuestion},
-    {"Back/Podsum.bmp", {444, 156}, paintSummary},
-    {"Back/Poprawne.bmp", {352, 115}, paintAnswerPanel},
-    {"Back/Poprawn2.bmp", {280, 76}, paintPraisePanel},
+    {"Back/Podsum.bmp", {444, 156}, PaintSummaryPanel},
+    {"Back/Poprawne.bmp", {352, 115}, PaintAnswerPanel},
+    {"Back/Poprawn2.bmp", {280, 76}, PaintPraisePanel},
+    // The exercises of every area name their background "tlo01"; each area has its own.
+    {"1_FL/tlo01.bmp", {640, 480}, ExercisePage::PaintInflection},
+    {"2_SK/tlo01.bmp", {640, 480}, ExercisePage::PaintSyntax},
+    {"3_SL/tlo01.bmp", {640, 480}, ExercisePage::PaintWordFormation},
+    {"4_FO/tlo01.bmp", {640, 480}, ExercisePage::PaintSpelling},
 };
 
 } // namespace

@@ -1,99 +1,104 @@
 #include "mkdemo/Sounds.h"
 
+#include "mkdemo/Speech.h"
+#include "mkdemo/Synthesis.h"
 #include "mkdemo/WaveFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
+#include <cstdlib>
 #include <vector>
 
 namespace {
 
-constexpr int SampleRate = 22050;
-
-// One struck tone: partials of a base frequency that start with a short swell (no click at
-// the start) and die away exponentially, faded to silence at the end.
-struct Strike {
-    double frequency;
-    std::vector<double> partials; // loudness of the 1st, 2nd, … harmonic
-    double decaySeconds;
-    double lengthSeconds;
-    double loudness; // peak, as a share of full scale
-};
-
-std::vector<std::int16_t> synthesise(const Strike& strike) {
-    constexpr double Attack = 0.002;
-    constexpr double FadeOut = 0.012;
-    const auto count = static_cast<std::size_t>(strike.lengthSeconds * SampleRate);
-    std::vector<std::int16_t> samples(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const double t = static_cast<double>(i) / SampleRate;
-        double value = 0;
-        for (std::size_t h = 0; h < strike.partials.size(); ++h) {
-            const double harmonic = static_cast<double>(h + 1);
-            // Higher partials fade faster, as they do on a struck object.
-            value += strike.partials[h] * std::exp(-t * harmonic / strike.decaySeconds) *
-                     std::sin(2 * std::numbers::pi * strike.frequency * harmonic * t);
-        }
-        const double swell = std::min(1.0, t / Attack);
-        const double fade = std::min(1.0, (strike.lengthSeconds - t) / FadeOut);
-        samples[i] =
-            static_cast<std::int16_t>(std::lround(value * swell * fade * strike.loudness * 32767));
-    }
-    return samples;
-}
-
 // A soft, bright tick for every answer the pupil gives.
 std::vector<std::int16_t> answerTick() {
-    return synthesise({.frequency = 1046.5,
-                       .partials = {0.8, 0.2},
-                       .decaySeconds = 0.028,
-                       .lengthSeconds = 0.14,
-                       .loudness = 0.5});
+    return ToPcm(Struck({.frequency = 1046.5,
+                         .partials = {0.8, 0.2},
+                         .decaySeconds = 0.028,
+                         .lengthSeconds = 0.14,
+                         .loudness = 0.5}));
 }
 
 // A short, woody click for moving through the lists.
 std::vector<std::int16_t> chooserClick() {
-    return synthesise({.frequency = 660,
-                       .partials = {0.7, 0.25, 0.08},
-                       .decaySeconds = 0.012,
-                       .lengthSeconds = 0.07,
-                       .loudness = 0.45});
+    return ToPcm(Struck({.frequency = 660,
+                         .partials = {0.7, 0.25, 0.08},
+                         .decaySeconds = 0.012,
+                         .lengthSeconds = 0.07,
+                         .loudness = 0.45}));
 }
 
-// Struck tones one after another, each sounding for its own length.
-std::vector<std::int16_t> sequence(const std::vector<Strike>& strikes) {
-    std::vector<std::int16_t> samples;
-    for (const Strike& strike : strikes) {
-        const std::vector<std::int16_t> tone = synthesise(strike);
-        samples.insert(samples.end(), tone.begin(), tone.end());
-    }
-    return samples;
+// A kind "oh-oh" when an exercise ends below full marks: two soft, round notes a minor third
+// apart, the second sagging a little, as a voice does when it is sorry. It must comfort,
+// not scold, so there is no buzz and no sharp edge.
+std::vector<std::int16_t> gentleOhNo() {
+    const std::vector<double> roundVoice{1.0, 0.32, 0.1, 0.04};
+    Signal sound;
+    MixInto(sound,
+            Hummed({.frequency = 392.0,
+                    .endFrequency = 392.0,
+                    .slideFrom = 1,
+                    .partials = roundVoice,
+                    .lengthSeconds = 0.26,
+                    .loudness = 0.32}),
+            0);
+    MixInto(sound,
+            Hummed({.frequency = 329.6,
+                    .endFrequency = 293.7,
+                    .slideFrom = 0.45,
+                    .partials = roundVoice,
+                    .lengthSeconds = 0.5,
+                    .loudness = 0.32,
+                    .vibrato = 0.008}),
+            0.25);
+    LimitPeak(sound, 0.5);
+    return ToPcm(sound);
 }
 
-// The praise panel's cheer: a bright rising arpeggio that rings out on its top note.
+// The voice's recording without the silence espeak-ng leaves before and after the word.
+Signal withoutSilence(Signal voice) {
+    constexpr double Quiet = 0.01;
+    const auto loud = [](double sample) { return std::abs(sample) > Quiet; };
+    const auto first = std::find_if(voice.begin(), voice.end(), loud);
+    const auto last = std::find_if(voice.rbegin(), voice.rend(), loud).base();
+    if (first >= last)
+        return {};
+    return Signal(first, last);
+}
+
+// The praise panel's cheer, over within its second and a half: a bright rising arpeggio, and
+// a voice shouting "Hura!" as it reaches the top.
 std::vector<std::int16_t> cheer() {
-    auto note = [](double frequency, double length) {
-        return Strike{.frequency = frequency,
-                      .partials = {0.75, 0.3, 0.1},
-                      .decaySeconds = 0.25,
-                      .lengthSeconds = length,
-                      .loudness = 0.45};
-    };
-    return sequence(
-        {note(523.25, 0.09), note(659.25, 0.09), note(783.99, 0.09), note(1046.5, 0.45)});
-}
+    Signal sound;
+    const double notes[] = {523.25, 659.26, 783.99, 1046.5};
+    for (std::size_t i = 0; i < std::size(notes); ++i) {
+        MixInto(sound,
+                Struck({.frequency = notes[i],
+                        .partials = {0.8, 0.3, 0.12},
+                        .decaySeconds = 0.3,
+                        .lengthSeconds = 0.7,
+                        .loudness = 0.3}),
+                0.075 * static_cast<double>(i));
+    }
+    // A high sparkle over the last note.
+    MixInto(sound,
+            Struck({.frequency = 2093.0,
+                    .partials = {0.6},
+                    .decaySeconds = 0.12,
+                    .lengthSeconds = 0.4,
+                    .loudness = 0.12}),
+            0.27);
 
-// A gentle falling "oh-oh" for an entry that did not go well: soft, never a scolding buzz.
-std::vector<std::int16_t> badResult() {
-    auto note = [](double frequency, double length) {
-        return Strike{.frequency = frequency,
-                      .partials = {0.8, 0.25, 0.05},
-                      .decaySeconds = 0.3,
-                      .lengthSeconds = length,
-                      .loudness = 0.4};
-    };
-    return sequence({note(392.0, 0.2), note(311.13, 0.45)});
+    const std::string source = "Sound/yeah.wav";
+    Signal voice = withoutSilence(
+        FromPcm(WaveSamples(SpokenPolish(QStringLiteral("Hura!"), source), SampleRate, source)));
+    LimitPeak(voice, 0.6);
+    MixInto(sound, voice, 0.3, 1.0);
+    LimitPeak(sound, 0.8);
+    FadeOut(sound, 0.03);
+    return ToPcm(sound);
 }
 
 struct SoundRow {
@@ -101,11 +106,13 @@ struct SoundRow {
     std::vector<std::int16_t> (*samples)();
 };
 
+// "\Sound\Ok.wav", asked for at every check, is the same file as "\Sound\OK.wav": content
+// file names are matched without regard to letter case.
 const SoundRow SoundTable[] = {
     {"Sound/OK.wav", answerTick},
     {"Sound/klik.wav", chooserClick},
+    {"Sound/Bad.wav", gentleOhNo},
     {"Sound/yeah.wav", cheer},
-    {"Sound/Bad.wav", badResult},
 };
 
 } // namespace
