@@ -1,8 +1,8 @@
 #include "ResultTable.h"
 
-#include "DecimalValue.h"
 #include "shell/ContentError.h"
 #include "shell/Fields.h"
+#include "shell/Numbers.h"
 
 #include <stdexcept>
 
@@ -19,7 +19,7 @@ const char* const FixedFieldNames[FixedFields] = {"nazwa ćwiczenia", "procent",
 
 int ReadValue(const std::string& field, const std::string& fileName, int lineNumber,
               const std::string& what) {
-    if (const auto value = ReadDecimal(field))
+    if (const auto value = ParseDecimalInteger(field))
         return *value;
     throw ContentError(fileName, lineNumber, what + ": wartość nie jest liczbą całkowitą");
 }

@@ -1,7 +1,7 @@
 #include "Scoring.h"
 
-#include "DecimalValue.h"
 #include "shell/ContentError.h"
+#include "shell/Numbers.h"
 #include "shell/TextServices.h"
 
 #include <algorithm>
@@ -24,12 +24,15 @@ int PositionWeight(const CatalogueEntry& entry, int entryNumber, int position) {
     const std::string& weight =
         position == 0 ? entry.EntryWeight
                       : entry.Components.at(static_cast<std::size_t>(position - 1)).ComponentWeight;
-    const auto value = ReadDecimal(Trim(weight));
+    const int line = position == 0
+                         ? entry.Line
+                         : entry.Components.at(static_cast<std::size_t>(position - 1)).Line;
+    const auto value = ParseDecimalInteger(Trim(weight));
     if (value && *value >= 0 && *value <= MaxWeight)
         return *value;
     const std::string where = position == 0 ? std::string("waga ćwiczenia")
                                             : "waga składnika " + std::to_string(position);
-    throw ContentError("_Spis.txt", 0,
+    throw ContentError("_Spis.txt", line,
                        "pozycja " + std::to_string(entryNumber) + " (" + Readable(entry.EntryName) +
                            "): " + where + " nie jest liczbą całkowitą od 0 do " +
                            std::to_string(MaxWeight));

@@ -6,27 +6,28 @@
 #include "platform/ContentPath.h"
 #include "shell/Numbers.h"
 #include "shell/TextServices.h"
+#include "users/Scoring.h"
 
 #include <QFileInfo>
 
 namespace {
 
-// Rows of a pupil's result file (dane.txt), one per entry.
-constexpr int ResultRows = 500;
-
 std::string Utf8(std::string_view cp1250) {
     return FromCp1250(cp1250).toStdString();
 }
 
-// Scoring trims a weight and reads it as a decimal integer.
+// Scoring trims a weight and reads it as a whole number of points it can multiply safely.
 std::optional<long long> ReadWeight(const std::string& weight, const std::string& file, int line,
                                     const char* whose, Report& report) {
     const std::string trimmed = Trim(weight);
-    const std::optional<long long> value = ParseDecimalInteger(trimmed);
+    std::optional<long long> value = ParseDecimalInteger(trimmed);
+    if (value && (*value < 0 || *value > MaxWeight))
+        value.reset();
     if (!value) {
         const std::string what = trimmed.empty() ? std::string(whose) + " jest pusta"
                                                  : std::string(whose) + " „" + Utf8(weight) +
-                                                       "” nie jest liczbą całkowitą";
+                                                       "” nie jest liczbą całkowitą od 0 do " +
+                                                       std::to_string(MaxWeight);
         report.error(file, line, what + "; punktowanie tego ćwiczenia się nie powiedzie");
     }
     return value;
@@ -88,17 +89,6 @@ void CheckWeights(const CheckContext& context) {
                 "wagi pozycji i jej składników dają razem 0; po ćwiczeniu program "
                 "pokaże „Dzielenie przez 0” i wynik 0%");
     }
-}
-
-void CheckResultRows(const CheckContext& context) {
-    const ExerciseCatalogue& catalogue = context.installation.catalogue;
-    if (catalogue.Count() <= ResultRows)
-        return;
-    context.report.warning(
-        context.installation.catalogueFile.name(), catalogue.Entry(ResultRows + 1).Line,
-        "spis ma " + std::to_string(catalogue.Count()) + " pozycji, a plik wyników ucznia ma " +
-            std::to_string(ResultRows) + " wierszy: wyniki pozycji od " +
-            std::to_string(ResultRows + 1) + ". nie zostaną zapisane");
 }
 
 void CheckDescriptors(const CheckContext& context) {

@@ -6,7 +6,6 @@ struct CheckContext;
 void CheckWeights(const CheckContext& context);
 
 // More entries than a pupil's result file has rows for.
-void CheckResultRows(const CheckContext& context);
 
 // Every entry and component has its descriptor in the folder the program will start it from.
 void CheckDescriptors(const CheckContext& context);

@@ -12,7 +12,10 @@ namespace {
 // adds the check of its own files as one more row: a function that takes the CheckContext and
 // reads the kind's files with the kind's own reader.
 constexpr Check Checks[] = {
-    CheckCatalogueLines, CheckReferenceListLines, CheckWeights, CheckResultRows, CheckDescriptors,
+    CheckCatalogueLines,
+    CheckReferenceListLines,
+    CheckWeights,
+    CheckDescriptors,
 };
 
 } // namespace

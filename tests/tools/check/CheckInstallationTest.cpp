@@ -156,13 +156,12 @@ const CheckCase BrokenCases[] = {
      },
      {{"Zelmora/_Spis.txt", 32, Severity::Error, "więcej niż 30 składników"}},
      Verdict::Errors},
-    {"MoreEntriesThanResultRowsAndThanTheCatalogueHolds",
+    {"MoreEntriesThanTheCatalogueHolds",
      [](const MiniInstallation& mini) {
          WriteCatalogue(mini, std::vector<std::string>(1501, Exercise));
          AddDescriptors(mini, {"1_FL/odmiana_F.fcs"});
      },
-     {{"Zelmora/_Spis.txt", 501, Severity::Warning, "plik wyników ucznia ma 500 wierszy"},
-      {"Zelmora/_Spis.txt", 1501, Severity::Error, "więcej niż 1500 pozycji"}},
+     {{"Zelmora/_Spis.txt", 1501, Severity::Error, "więcej niż 1500 pozycji"}},
      Verdict::Errors},
     {"EssayListBeyondItsCapacity",
      [](const MiniInstallation& mini) {

@@ -44,9 +44,9 @@ TEST(CheckerProgram, ExitStatusAndReportLines) {
     } cases[] = {
         {"clean", clean.installRoot(), 0, ""},
         {"an error", broken.installRoot(), 1,
-         brokenCatalogue +
-             ":1: error: waga „dwa” nie jest liczbą całkowitą; punktowanie tego ćwiczenia się nie "
-             "powiedzie\n"},
+         brokenCatalogue + ":1: error: waga „dwa” nie jest liczbą całkowitą od 0 do 536870911; "
+                           "punktowanie tego ćwiczenia się nie "
+                           "powiedzie\n"},
         {"no installation", QString::fromStdString(missingRoot), 2,
          missingRoot + ": error: folder instalacji nie istnieje\n"},
     };
