@@ -125,6 +125,16 @@ void Program::WriteSettings() {
     }
 }
 
+void Program::ShowMainScreen() {}
+
+void Program::OpenExerciseChooser() {}
+
+void Program::OpenLiteratureTestChooser() {}
+
+void Program::OpenTopTen() {}
+
+void Program::ComputeTopTen() {}
+
 void Program::ConfirmQuit() {
     const int answer =
         m_zapytanie->Ask(ContentPath(QStringLiteral("\\Back\\Zapyt.bmp")),

@@ -68,6 +68,16 @@ public:
     // Rewrites the settings file whole from memory. A failure is reported.
     void WriteSettings();
 
+    // After sign-in: the main room, which hides the login screen.
+    void ShowMainScreen();
+    // The choosers the main room opens.
+    void OpenExerciseChooser();
+    void OpenLiteratureTestChooser();
+    // Saves the pupil's results, then shows the five best pupils.
+    void OpenTopTen();
+    // The ranking of all pupils of the installation, worked out again.
+    void ComputeTopTen();
+
     // The quit question; on yes the program ends in order, otherwise a beep.
     void ConfirmQuit();
     // Ends the program at once, as closing the login screen does.
