@@ -1,13 +1,19 @@
 #include "controls/TransparentButton.h"
 #include "exercises/PaintBox.h"
 #include "exercises/spacje/FrmCw_Spacje.h"
+#include "guidance/FrmPoprawne.h"
+#include "guidance/FrmPoprawne2.h"
 #include "navigation/Launcher.h"
 #include "support/TestProgram.h"
+#include "users/FrmPodsumowanie.h"
+#include "users/ResultRecorder.h"
 
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,9 +37,13 @@ struct SpacjeFixture : ::testing::Test {
 
     void SetUp() override {
         const TempTree& tree = test.installation.tree();
-        tree.write("Zelmora/_Spis.txt", "nie_F =Pisownia nie=x=(nie)= =2=\r\n");
-        tree.write("Zelmora/1_FL/nie_F.fcs", Descriptor);
-        tree.write("Zelmora/1_FL/nie_F.spc", SpacjeFile);
+        tree.write("Zelmora/_Spis.txt", "nie_F =Pisownia nie=x=(nie)= =2=\r\n"
+                                        "test_F =Test z pisowni=x=(nie)= =1=\r\n"
+                                        "drugi_F =.B drugi=x=(nie)= =3=\r\n");
+        for (const char* name : {"nie_F", "test_F", "drugi_F"}) {
+            tree.write(std::string("Zelmora/1_FL/") + name + ".fcs", Descriptor);
+            tree.write(std::string("Zelmora/1_FL/") + name + ".spc", SpacjeFile);
+        }
         QImage background(640, 480, QImage::Format_RGB32);
         background.fill(qRgb(250, 250, 230));
         std::filesystem::create_directories(tree.path() / "CD/1_FL");
@@ -60,6 +70,11 @@ struct SpacjeFixture : ::testing::Test {
             QTest::sendKeyEvent(QTest::Release, screen->Edit1, Qt::Key_unknown, QString(character),
                                 Qt::NoModifier);
         }
+    }
+
+    void solveAll() {
+        typeIntoLine(0, QStringLiteral("nie ma"));
+        typeIntoLine(1, QString::fromUtf8("nieduży"));
     }
 
     TCW_SpacjeForm* screen = nullptr;
@@ -162,6 +177,80 @@ TEST_F(SpacjeFixture, UnknownAndUnbuiltKindsAreRefusedWithAMessage) {
     EXPECT_TRUE(test.messages.shown[1].contains(QStringLiteral("Listy")));
     EXPECT_TRUE(test.messages.shown[2].contains(QStringLiteral("brak_F.fcs")));
     EXPECT_EQ(program.Running().CurrentExerciseName, "NIE_F");
+}
+
+TEST_F(SpacjeFixture, ASolvedPlainExerciseShowsItsSummaryAndIsSaved) {
+    const QString resultFile =
+        QString::fromStdString((test.installation.tree().path() / "dane.txt").string());
+    program.Recorder().SetResultFile(resultFile);
+    solveAll();
+    screen->btn_sprawdz->clicked();
+    TPodsumowanieForm& summary = program.PodsumowanieForm();
+    EXPECT_TRUE(summary.isVisible());
+    EXPECT_EQ(summary.lbl_Procenty->text(), QString::fromUtf8("Poprawność rozwiązania: 100 %"));
+    EXPECT_EQ(summary.lbl_Cwiczenie->text(), QString::fromUtf8("Ćwiczenie: Pisownia nie"));
+    EXPECT_EQ(summary.Tag, 0);
+    EXPECT_EQ(program.Results().Row(1).ResultPercent, 100);
+    EXPECT_EQ(program.Results().Row(1).ResultPoints[0], 8);
+    EXPECT_TRUE(QFile::exists(resultFile));
+}
+
+TEST_F(SpacjeFixture, AGivenUpPlainExerciseShowsItsSolutionFromTheSummary) {
+    for (int check = 0; check < 3; ++check)
+        screen->btn_sprawdz->clicked();
+    TPodsumowanieForm& summary = program.PodsumowanieForm();
+    ASSERT_TRUE(summary.isVisible());
+    EXPECT_EQ(summary.lbl_Procenty->text(), QString::fromUtf8("Poprawność rozwiązania: 0 %"));
+    EXPECT_EQ(summary.Tag, 12);
+    EXPECT_EQ(screen->Exercise()->Line(0).Segments[1], "niema");
+    QTest::mouseClick(summary.btn_OK_True, Qt::LeftButton);
+    EXPECT_FALSE(summary.isVisible());
+    EXPECT_EQ(screen->Exercise()->Line(0).Segments[1], "nie ma");
+}
+
+TEST_F(SpacjeFixture, ATestPraisesMovesOnInPlaceAndScoresAllItsPositions) {
+    program.Running().CurrentEntry = 2;
+    ASSERT_TRUE(StartExercise(program, QStringLiteral("\\1_FL\\test_F.fcs")));
+    solveAll();
+    // The praise panel closes itself; here it is closed at once once it is up.
+    QTimer::singleShot(0, &program.Poprawne2Form(), [this] { program.Poprawne2Form().close(); });
+    screen->btn_sprawdz->clicked();
+    EXPECT_TRUE(screen->btn_Next->isVisible());
+    EXPECT_FALSE(program.PodsumowanieForm().isVisible());
+
+    QTest::mouseClick(screen->btn_Next, Qt::LeftButton);
+    EXPECT_EQ(program.Running().TestPosition, 1);
+    EXPECT_EQ(program.Running().CurrentExerciseName, "drugi_F");
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_FALSE(screen->Finished);
+    EXPECT_TRUE(screen->btn_sprawdz->isVisible());
+    EXPECT_FALSE(screen->btn_Next->isVisible());
+
+    // Given up: the answer panel is skipped because no exercise follows; the summary counts
+    // the first position's 4 points of 16.
+    for (int check = 0; check < 3; ++check)
+        screen->btn_sprawdz->clicked();
+    ASSERT_TRUE(program.PodsumowanieForm().isVisible());
+    EXPECT_EQ(program.PodsumowanieForm().lbl_Procenty->text(),
+              QString::fromUtf8("Poprawność rozwiązania: 25 %"));
+}
+
+TEST_F(SpacjeFixture, AGivenUpTestPositionShowsTheAnswerPanel) {
+    program.Running().CurrentEntry = 2;
+    ASSERT_TRUE(StartExercise(program, QStringLiteral("\\1_FL\\test_F.fcs")));
+    bool panelShown = false;
+    QTimer::singleShot(0, &program.PoprawneForm(), [this, &panelShown] {
+        TPoprawneForm& panel = program.PoprawneForm();
+        panelShown = panel.isVisible();
+        EXPECT_EQ(panel.Tag, 12);
+        QTest::mouseClick(panel.btn_OK_True, Qt::LeftButton);
+    });
+    for (int check = 0; check < 3; ++check)
+        screen->btn_sprawdz->clicked();
+    EXPECT_TRUE(panelShown);
+    EXPECT_EQ(screen->Exercise()->Line(1).Segments[1], "niedu\xbfy");
+    EXPECT_TRUE(screen->btn_Next->isVisible());
+    EXPECT_FALSE(program.PodsumowanieForm().isVisible());
 }
 
 } // namespace
