@@ -97,8 +97,12 @@ ExerciseDescriptor ExerciseDescriptor::Parse(const std::vector<std::string>& lin
         file.Number(2, FieldBetween(area, areaCommas[0], areaCommas[1]), "górna krawędź");
     descriptor.WorkAreaWidth =
         file.Number(2, FieldBetween(area, areaCommas[1], areaCommas[2]), "szerokość");
-    descriptor.WorkAreaHeight =
-        file.Number(2, FieldBetween(area, areaCommas[2], areaCommas[3]), "wysokość");
+    // Without a fourth comma the height runs to the end of the line, however short it is.
+    const bool fourthComma = areaCommas[3] > 0 && areaCommas[3] != 255;
+    const std::string height = fourthComma
+                                   ? FieldBetween(area, areaCommas[2], areaCommas[3])
+                                   : CopyText(area, areaCommas[2], static_cast<int>(area.size()));
+    descriptor.WorkAreaHeight = file.Number(2, height, "wysokość");
 
     descriptor.BackgroundName = file.Value(3);
 

@@ -32,6 +32,14 @@ TEST(ExerciseDescriptor, ReadsEveryLineAfterItsKey) {
     EXPECT_EQ(d.KindName, "Spacje");
 }
 
+TEST(ExerciseDescriptor, TheHeightRunsToTheLineEndWithoutAFourthComma) {
+    std::vector<std::string> lines = descriptorLines();
+    lines[1] = "Ramka:1,2,3,4";
+    EXPECT_EQ(ExerciseDescriptor::Parse(lines, "x.fcs").WorkAreaHeight, 4);
+    lines[1] = "Ramka:1,2,3,44,";
+    EXPECT_EQ(ExerciseDescriptor::Parse(lines, "x.fcs").WorkAreaHeight, 44);
+}
+
 TEST(ExerciseDescriptor, PicturesAndAdviceFollowTheirDefaults) {
     const struct {
         const char* name;

@@ -43,32 +43,23 @@ void RequireDescriptor(const CheckContext& context, std::string_view folder,
                                  "”: nie ma pliku " + path.toStdString());
 }
 
-// The folders the choosers start an entry from: a literature test from the literature folder,
-// a test from the folder of its area, a plain exercise by the markers of its name.
-void CheckEntryDescriptor(const CheckContext& context, const CatalogueEntry& entry) {
+// An entry that no chooser can start, or that the test chooser never lists.
+void ReportUnstartable(const CheckContext& context, const CatalogueEntry& entry) {
     const std::string& file = context.installation.catalogueFile.name();
     const std::string& name = entry.EntryName;
     if (!IsTestTitle(entry.EntryTitle)) {
-        if (const auto folder = ExerciseChooserFolder(name))
-            RequireDescriptor(context, *folder, name, entry.Line, "ćwiczenia");
-        else
+        if (!ExerciseChooserFolder(name))
             context.report.error(file, entry.Line,
                                  "nazwa „" + Utf8(name) +
                                      "” nie wskazuje działu (_F, _S, _SL, _FO), więc wybór ćwiczeń "
                                      "nie wie, z którego folderu uruchomić ćwiczenie");
         return;
     }
-    const bool literature = IsLiteratureTestTitle(entry.EntryTitle);
-    if (literature)
-        RequireDescriptor(context, LiteraturaFolder, name, entry.Line, "testu");
-    if (const auto folder = TestChooserFolder(name)) {
-        RequireDescriptor(context, *folder, name, entry.Line, "testu");
-    } else if (!literature) {
+    if (!IsLiteratureTestTitle(entry.EntryTitle) && !TestChooserFolder(name))
         context.report.warning(file, entry.Line,
                                "test „" + Utf8(name) +
                                    "” nie trafi na listę wyboru testów: nazwa nie kończy się na _F "
                                    "ani _S i nie zawiera _SL ani _FO");
-    }
 }
 
 } // namespace
@@ -92,10 +83,11 @@ void CheckWeights(const CheckContext& context) {
 }
 
 void CheckDescriptors(const CheckContext& context) {
-    for (const CatalogueEntry& entry : context.installation.catalogue.Entries()) {
-        CheckEntryDescriptor(context, entry);
-        for (const CatalogueComponent& component : entry.Components)
-            RequireDescriptor(context, ComponentFolder(component.ComponentName),
-                              component.ComponentName, component.Line, "składnika testu");
-    }
+    for (const CatalogueEntry& entry : context.installation.catalogue.Entries())
+        ReportUnstartable(context, entry);
+    ForEachStartableDescriptor(
+        context.installation.catalogue,
+        [&context](std::string_view folder, const std::string& name, int line, const char* what) {
+            RequireDescriptor(context, folder, name, line, what);
+        });
 }

@@ -2,6 +2,7 @@
 
 #include "CatalogueChecks.h"
 #include "CheckContext.h"
+#include "ExerciseChecks.h"
 #include "ListLineChecks.h"
 
 #include <QFileInfo>
@@ -12,10 +13,8 @@ namespace {
 // adds the check of its own files as one more row: a function that takes the CheckContext and
 // reads the kind's files with the kind's own reader.
 constexpr Check Checks[] = {
-    CheckCatalogueLines,
-    CheckReferenceListLines,
-    CheckWeights,
-    CheckDescriptors,
+    CheckCatalogueLines, CheckReferenceListLines, CheckWeights,
+    CheckDescriptors,    CheckExerciseFiles,
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "shell/TextLines.h"
 #include "support/MiniInstallation.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,9 +42,24 @@ void WriteCatalogue(const MiniInstallation& mini, const std::vector<std::string>
     mini.tree().write("Zelmora/_Spis.txt", joinCrLf(lines));
 }
 
+// A spaces exercise for each descriptor path, with its exercise file and its area's background.
 void AddDescriptors(const MiniInstallation& mini, const std::vector<std::string>& files) {
-    for (const std::string& file : files)
-        mini.tree().write("Zelmora/" + file, "");
+    for (const std::string& file : files) {
+        mini.tree().write(
+            "Zelmora/" + file,
+            "Polecenie:20,20,500,Arial CE,10,Popraw.\r\nRamka:30,120,500,300\r\n"
+            "Tlo:tlo01\r\nObrazki:   aaa\r\nTemat:   x\r\nDobre rady: 0\r\nR: Spacje\r\n");
+        mini.tree().write("Zelmora/" + file.substr(0, file.size() - 4) + ".spc",
+                          "Ile linii: 1\r\nA*$b*c*b*\r\n");
+        const std::string area = file.substr(0, file.find('/'));
+        const auto background = mini.tree().path() / "CD" / area / "tlo01.bmp";
+        if (!std::filesystem::exists(background)) {
+            std::filesystem::create_directories(background.parent_path());
+            QImage picture(8, 8, QImage::Format_RGB32);
+            picture.fill(Qt::white);
+            picture.save(QString::fromStdString(background.string()), "BMP");
+        }
+    }
 }
 
 void WriteSettingsLines(const MiniInstallation& mini, std::vector<std::string> lines) {
@@ -123,6 +139,48 @@ const CheckCase BrokenCases[] = {
          AddDescriptors(mini, {"1_FL/odmiana_F.fcs"});
      },
      {{"Zelmora/_Spis.txt", 1, Severity::Error, "waga „dwa” nie jest liczbą"}},
+     Verdict::Errors},
+    {"DescriptorWithAnUnknownKind",
+     [](const MiniInstallation& mini) {
+         WriteCatalogue(mini, {Exercise});
+         AddDescriptors(mini, {"1_FL/odmiana_F.fcs"});
+         mini.tree().write(
+             "Zelmora/1_FL/odmiana_F.fcs",
+             "Polecenie:20,20,500,Arial CE,10,P\r\nRamka:1,2,3,4\r\n"
+             "Tlo:tlo01\r\nObrazki:   \r\nTemat:   \r\nDobre rady: 0\r\nR: Kropki\r\n");
+     },
+     {{"Zelmora/1_FL/odmiana_F.fcs", 7, Severity::Error, "nieznany rodzaj ćwiczenia „Kropki”"}},
+     Verdict::Errors},
+    {"DescriptorWithABrokenNumber",
+     [](const MiniInstallation& mini) {
+         WriteCatalogue(mini, {Exercise});
+         AddDescriptors(mini, {"1_FL/odmiana_F.fcs"});
+         mini.tree().write(
+             "Zelmora/1_FL/odmiana_F.fcs",
+             "Polecenie:20,20,500,Arial CE,10,P\r\nRamka:1,dwa,3,4\r\n"
+             "Tlo:tlo01\r\nObrazki:   \r\nTemat:   \r\nDobre rady: 0\r\nR: Spacje\r\n");
+     },
+     {{"Zelmora/1_FL/odmiana_F.fcs", 2, Severity::Error, "„dwa” nie jest liczbą całkowitą"}},
+     Verdict::Errors},
+    {"MissingBackgroundAndExerciseFile",
+     [](const MiniInstallation& mini) {
+         WriteCatalogue(mini, {Exercise});
+         AddDescriptors(mini, {"1_FL/odmiana_F.fcs"});
+         std::filesystem::remove(mini.tree().path() / "CD/1_FL/tlo01.bmp");
+         std::filesystem::remove(mini.tree().path() / "Zelmora/1_FL/odmiana_F.spc");
+     },
+     {{"Zelmora/1_FL/odmiana_F.fcs", 3, Severity::Error, "brak obrazka tła"},
+      {"Zelmora/1_FL/odmiana_F.spc", 0, Severity::Error, "brak pliku ćwiczenia"}},
+     Verdict::Errors},
+    {"SpacesFileBrokenOrUnsolvable",
+     [](const MiniInstallation& mini) {
+         WriteCatalogue(mini, {Exercise, "zdanie_S =Zdanie=x=(zd)= =2="});
+         AddDescriptors(mini, {"1_FL/odmiana_F.fcs", "2_SK/zdanie_S.fcs"});
+         mini.tree().write("Zelmora/1_FL/odmiana_F.spc", "Ile linii: dwa\r\nA*$b*c*b*\r\n");
+         mini.tree().write("Zelmora/2_SK/zdanie_S.spc", "Ile linii: 2\r\nA*$b*c*b*\r\nA*$b*b*\r\n");
+     },
+     {{"Zelmora/1_FL/odmiana_F.spc", 1, Severity::Error, ""},
+      {"Zelmora/2_SK/zdanie_S.spc", 3, Severity::Warning, "nie ma żadnej poprawnej odpowiedzi"}},
      Verdict::Errors},
     {"ComponentWeightMissing",
      [](const MiniInstallation& mini) {

@@ -34,6 +34,8 @@ TEST(CheckerProgram, ExitStatusAndReportLines) {
     broken.tree().write("Zelmora/_Spis.txt", joinCrLf({"odmiana_F =Odmiana=x=(rzecz)= =dwa="}));
     broken.tree().write("Zelmora/1_FL/odmiana_F.fcs", "");
     const std::string brokenCatalogue = (broken.tree().path() / "Zelmora/_Spis.txt").string();
+    const std::string emptyDescriptor =
+        (broken.tree().path() / "Zelmora/1_FL/odmiana_F.fcs").string();
     const std::string missingRoot = (clean.tree().path() / "brak").string();
 
     const struct {
@@ -44,9 +46,12 @@ TEST(CheckerProgram, ExitStatusAndReportLines) {
     } cases[] = {
         {"clean", clean.installRoot(), 0, ""},
         {"an error", broken.installRoot(), 1,
-         brokenCatalogue + ":1: error: waga „dwa” nie jest liczbą całkowitą od 0 do 536870911; "
-                           "punktowanie tego ćwiczenia się nie "
-                           "powiedzie\n"},
+         brokenCatalogue +
+             ":1: error: waga „dwa” nie jest liczbą całkowitą od 0 do 536870911; "
+             "punktowanie tego ćwiczenia się nie powiedzie\n" +
+             emptyDescriptor +
+             ":1: error: brak wiersza 1 (położenie, czcionka i treść polecenia); "
+             "program nie przyjmie tego pliku\n"},
         {"no installation", QString::fromStdString(missingRoot), 2,
          missingRoot + ": error: folder instalacji nie istnieje\n"},
     };

@@ -1,0 +1,89 @@
+#include "ExerciseChecks.h"
+
+#include "CatalogueChecks.h"
+#include "CheckContext.h"
+#include "exercises/ExerciseFiles.h"
+#include "exercises/ExerciseKinds.h"
+#include "exercises/spacje/SpacjeFile.h"
+#include "navigation/Areas.h"
+#include "navigation/ExerciseDescriptor.h"
+#include "platform/Codec.h"
+#include "platform/ContentPath.h"
+#include "platform/TextFiles.h"
+#include "shell/ContentError.h"
+
+#include <QFileInfo>
+
+#include <set>
+
+namespace {
+
+std::string Utf8(std::string_view cp1250) {
+    return FromCp1250(cp1250).toStdString();
+}
+
+// The kind's own reader over its exercise file; kinds whose reader does not exist yet are
+// only checked for the file being there.
+void CheckSpacjeFile(const QString& path, Report& report) {
+    const std::vector<SpacjeLine> lines = ParseSpacjeFile(ReadTextLines(path), path.toStdString());
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        if (lines[line].Answers.empty())
+            report.warning(
+                path.toStdString(), static_cast<int>(line) + 2,
+                "wiersz nie ma żadnej poprawnej odpowiedzi; ćwiczenia nie da się rozwiązać");
+    }
+}
+
+void CheckExerciseFile(const ExerciseKind& kind, const QString& path, Report& report) {
+    if (!QFileInfo(path).isFile()) {
+        report.error(path.toStdString(), 0, "brak pliku ćwiczenia");
+        return;
+    }
+    if (kind.KindNumber == 12)
+        CheckSpacjeFile(path, report);
+}
+
+void CheckOneExercise(const CheckContext& context, const QString& fragment) {
+    Report& report = context.report;
+    const ExerciseFiles files(context.installation.installRoot, fragment);
+    const QString descriptorPath = files.Descriptor();
+    if (!QFileInfo(descriptorPath).isFile())
+        return; // reported with the catalogue's descriptors
+    try {
+        const ExerciseDescriptor descriptor =
+            ExerciseDescriptor::Parse(ReadTextLines(descriptorPath), descriptorPath.toStdString());
+        const ExerciseKind* kind = KindByName(descriptor.KindName);
+        if (!kind) {
+            report.error(descriptorPath.toStdString(), 7,
+                         "nieznany rodzaj ćwiczenia „" + Utf8(descriptor.KindName) + "”");
+            return;
+        }
+        const QString background = FromCp1250(descriptor.BackgroundName) + QStringLiteral(".bmp");
+        const auto pictureFolder = PictureFolderForPath(ToCp1250(fragment));
+        const QString backgroundPath =
+            pictureFolder ? ResolvePath(context.installation.contentRoot,
+                                        QString::fromStdString(*pictureFolder) + background)
+                          : ResolvePath(context.installation.installRoot,
+                                        fragment.left(fragment.lastIndexOf(QLatin1Char('\\')) + 1) +
+                                            background);
+        if (!QFileInfo(backgroundPath).isFile())
+            report.error(descriptorPath.toStdString(), 3,
+                         "brak obrazka tła " + backgroundPath.toStdString());
+        CheckExerciseFile(*kind, files.WithExtension(kind->Extension), report);
+    } catch (const ContentError& refusal) {
+        report.refusal(refusal);
+    }
+}
+
+} // namespace
+
+void CheckExerciseFiles(const CheckContext& context) {
+    std::set<QString> checked;
+    ForEachStartableDescriptor(
+        context.installation.catalogue,
+        [&](std::string_view folder, const std::string& name, int, const char*) {
+            const QString fragment = FromCp1250(std::string(folder) + name + ".fcs");
+            if (checked.insert(fragment.toUpper()).second)
+                CheckOneExercise(context, fragment);
+        });
+}
