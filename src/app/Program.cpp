@@ -18,7 +18,10 @@
 #include "shell/TextLines.h"
 #include "users/FrmLogin.h"
 #include "users/FrmPodsumowanie.h"
+#include "users/FrmTopTen.h"
+#include "users/RegistryForRanking.h"
 #include "users/ResultRecorder.h"
+#include "users/TopTenFiles.h"
 #include "guidance/FrmPoprawne.h"
 #include "guidance/FrmPoprawne2.h"
 
@@ -50,6 +53,7 @@ bool Program::Create() {
     AddExerciseForm(std::make_unique<TCW_SpacjeForm>(*this, backdrop));
     m_podsumowanie = std::make_unique<TPodsumowanieForm>(*this, backdrop);
     m_zapytanie = std::make_unique<TZapytanieForm>(*this, backdrop);
+    m_topTenForm = std::make_unique<TTopTenForm>(*this, backdrop);
     m_poprawne = std::make_unique<TPoprawneForm>(*this, backdrop);
     m_poprawne2 = std::make_unique<TPoprawne2Form>(*this, backdrop);
     m_recorder = std::make_unique<ResultRecorder>(m_lists.Catalogue, m_running, m_results, m_pupil, m_topTen,
@@ -131,9 +135,21 @@ void Program::OpenExerciseChooser() {}
 
 void Program::OpenLiteratureTestChooser() {}
 
-void Program::OpenTopTen() {}
+void Program::OpenTopTen() {
+    // The ranking reads every pupil's file, this pupil's latest work included.
+    m_recorder->SaveResults();
+    m_topTenForm->ShowRanking(
+        RankPupils(m_installRoot, ReadRankingCandidates(m_installRoot, m_messages), m_messages),
+        ReadFaceNames(m_installRoot, m_messages));
+    m_topTenForm->exec();
+}
 
-void Program::ComputeTopTen() {}
+void Program::ComputeTopTen() {
+    const std::vector<RankingCandidate> pupils = ReadRankingCandidates(m_installRoot, m_messages);
+    if (pupils.empty())
+        return;
+    ApplyRanking(m_topTen, RankPupils(m_installRoot, pupils, m_messages), m_pupil.Folder);
+}
 
 void Program::ConfirmQuit() {
     const int answer =

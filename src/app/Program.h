@@ -27,6 +27,7 @@ class SharedServices;
 class TLoginForm;
 class TMyImageList;
 class TPodkladForm;
+class TTopTenForm;
 class TZapytanieForm;
 class UserMessages;
 
@@ -125,6 +126,7 @@ public:
     TPodsumowanieForm& PodsumowanieForm() { return *m_podsumowanie; }
     TPoprawneForm& PoprawneForm() { return *m_poprawne; }
     TPoprawne2Form& Poprawne2Form() { return *m_poprawne2; }
+    TTopTenForm& TopTenForm() { return *m_topTenForm; }
 
 private:
     QString m_installRoot;
@@ -153,6 +155,7 @@ private:
     std::unique_ptr<TLoginForm> m_login;
     std::unique_ptr<TPodsumowanieForm> m_podsumowanie;
     std::unique_ptr<TZapytanieForm> m_zapytanie;
+    std::unique_ptr<TTopTenForm> m_topTenForm;
     std::unique_ptr<TPoprawneForm> m_poprawne;
     std::unique_ptr<TPoprawne2Form> m_poprawne2;
     std::unique_ptr<ResultRecorder> m_recorder;

@@ -147,13 +147,23 @@ INSTANTIATE_TEST_SUITE_P(Screens, DemoBackground,
                                          BackgroundCase{"\\Back\\Zapyt2.bmp", {399, 111}},
                                          BackgroundCase{"\\Back\\Podsum.bmp", {444, 156}},
                                          BackgroundCase{"\\Back\\Poprawne.bmp", {352, 115}},
-                                         BackgroundCase{"\\Back\\Poprawn2.bmp", {280, 76}}),
+                                         BackgroundCase{"\\Back\\Poprawn2.bmp", {280, 76}},
+                                         BackgroundCase{"\\Back\\TopTen.bmp", {640, 480}}),
                          [](const auto& info) {
                              return QFileInfo(
                                         QString::fromLatin1(info.param.fragment).replace('\\', '/'))
                                  .baseName()
                                  .toStdString();
                          });
+
+// The invented players of the top-ten list wear these faces, 80×90 like every face.
+TEST(DemoFaces, TheInventedPlayersHaveTheirFaces) {
+    for (const char* name : {"Zorina", "Welma", "Tobik", "Hesta", "Kardian"}) {
+        const QImage face = LoadPicture(
+            ResolvePath(InstallRoot, QStringLiteral("\\Facjaty\\%1.bmp").arg(QLatin1String(name))));
+        EXPECT_EQ(face.size(), QSize(80, 90)) << name;
+    }
+}
 
 struct TextPlaceCase {
     const char* fragment;

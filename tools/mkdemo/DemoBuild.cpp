@@ -6,14 +6,15 @@
 #include "mkdemo/Sounds.h"
 #include "mkdemo/SourceCopy.h"
 #include "mkdemo/SpokenAdvice.h"
+#include "mkdemo/TopTenPictures.h"
 
 int BuildDemo(const DemoTrees& trees, const QString& generator) {
     CopyDemoSources(trees);
 
     // Every subject of generated content hands out its files here.
     std::vector<GeneratedAsset> assets;
-    for (std::vector<GeneratedAsset> subject :
-         {IconAssets(), BackgroundAssets(), SoundAssets(), SpokenAdviceAssets(trees.source)}) {
+    for (std::vector<GeneratedAsset> subject : {IconAssets(), BackgroundAssets(), SoundAssets(),
+                                                SpokenAdviceAssets(trees.source), TopTenAssets()}) {
         assets.insert(assets.end(), std::make_move_iterator(subject.begin()),
                       std::make_move_iterator(subject.end()));
     }
