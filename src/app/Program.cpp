@@ -5,6 +5,10 @@
 #include "controls/TransparentButton.h"
 #include "exercises/ExerciseScreen.h"
 #include "exercises/spacje/FrmCw_Spacje.h"
+#include "navigation/ChooserIconPictures.h"
+#include "navigation/FrmWybCwicz.h"
+#include "navigation/FrmWybTest.h"
+#include "navigation/FrmWybTestLit.h"
 #include "platform/Codec.h"
 #include "platform/ContentPath.h"
 #include "platform/MediaPlayer.h"
@@ -50,10 +54,14 @@ bool Program::Create() {
         return false;
     }
     QWidget* backdrop = m_podklad.get();
+    m_chooserIcons = PaintChooserIcons();
+    m_wybCwicz = std::make_unique<TWybCwiczForm>(*this, backdrop);
     AddExerciseForm(std::make_unique<TCW_SpacjeForm>(*this, backdrop));
     m_podsumowanie = std::make_unique<TPodsumowanieForm>(*this, backdrop);
+    m_wybTest = std::make_unique<TWybTestForm>(*this, backdrop);
     m_zapytanie = std::make_unique<TZapytanieForm>(*this, backdrop);
     m_topTenForm = std::make_unique<TTopTenForm>(*this, backdrop);
+    m_wybTestLit = std::make_unique<TWybTestLitForm>(*this, backdrop);
     m_poprawne = std::make_unique<TPoprawneForm>(*this, backdrop);
     m_poprawne2 = std::make_unique<TPoprawne2Form>(*this, backdrop);
     m_recorder = std::make_unique<ResultRecorder>(m_lists.Catalogue, m_running, m_results, m_pupil, m_topTen,
@@ -131,9 +139,13 @@ void Program::WriteSettings() {
 
 void Program::ShowMainScreen() {}
 
-void Program::OpenExerciseChooser() {}
+void Program::OpenExerciseChooser() {
+    m_wybCwicz->Open();
+}
 
-void Program::OpenLiteratureTestChooser() {}
+void Program::OpenLiteratureTestChooser() {
+    m_wybTestLit->Open();
+}
 
 void Program::OpenTopTen() {
     // The ranking reads every pupil's file, this pupil's latest work included.

@@ -11,6 +11,8 @@
 #include "users/ResultTable.h"
 #include "users/TopTenState.h"
 
+#include <QList>
+#include <QPixmap>
 #include <QString>
 #include <QTimer>
 
@@ -28,6 +30,9 @@ class TLoginForm;
 class TMyImageList;
 class TPodkladForm;
 class TTopTenForm;
+class TWybCwiczForm;
+class TWybTestForm;
+class TWybTestLitForm;
 class TZapytanieForm;
 class UserMessages;
 
@@ -71,7 +76,7 @@ public:
 
     // After sign-in: the main room, which hides the login screen.
     void ShowMainScreen();
-    // The choosers the main room opens.
+    // The choosers the main room opens; each returns once its chooser has closed.
     void OpenExerciseChooser();
     void OpenLiteratureTestChooser();
     // Saves the pupil's results, then shows the five best pupils.
@@ -119,6 +124,8 @@ public:
     UserMessages& Messages() { return m_messages; }
     SharedServices& Services() { return *m_services; }
     TMyImageList& SharedIcons() { return *m_sharedIcons; }
+    // The small pictures before the choosers' rows, by ChooserIcon.
+    const QList<QPixmap>& ChooserIcons() const { return m_chooserIcons; }
 
     TLoginForm& LoginForm() { return *m_login; }
     TZapytanieForm& ZapytanieForm() { return *m_zapytanie; }
@@ -127,6 +134,9 @@ public:
     TPoprawneForm& PoprawneForm() { return *m_poprawne; }
     TPoprawne2Form& Poprawne2Form() { return *m_poprawne2; }
     TTopTenForm& TopTenForm() { return *m_topTenForm; }
+    TWybCwiczForm& WybCwiczForm() { return *m_wybCwicz; }
+    TWybTestForm& WybTestForm() { return *m_wybTest; }
+    TWybTestLitForm& WybTestLitForm() { return *m_wybTestLit; }
 
 private:
     QString m_installRoot;
@@ -147,6 +157,7 @@ private:
     bool m_ended = false;
     SolutionDisplay* m_solutionDisplay = nullptr;
     std::unique_ptr<TMyImageList> m_sharedIcons;
+    QList<QPixmap> m_chooserIcons;
     std::unique_ptr<SharedServices> m_services;
     std::unique_ptr<ExerciseEndings> m_endings;
     // The backdrop is made first so that every screen can stay above it; its place in the
@@ -158,6 +169,9 @@ private:
     std::unique_ptr<TTopTenForm> m_topTenForm;
     std::unique_ptr<TPoprawneForm> m_poprawne;
     std::unique_ptr<TPoprawne2Form> m_poprawne2;
+    std::unique_ptr<TWybCwiczForm> m_wybCwicz;
+    std::unique_ptr<TWybTestForm> m_wybTest;
+    std::unique_ptr<TWybTestLitForm> m_wybTestLit;
     std::unique_ptr<ResultRecorder> m_recorder;
     // By kind number less one; empty while a kind has no screen.
     std::array<std::unique_ptr<ExerciseScreen>, KindCount> m_exerciseForms;

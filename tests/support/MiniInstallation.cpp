@@ -1,5 +1,7 @@
 #include "MiniInstallation.h"
 
+#include "SilentWave.h"
+
 #include <QImage>
 
 #include <filesystem>
@@ -30,6 +32,15 @@ MiniInstallation::MiniInstallation() {
     savePicture(content / "Back" / "Podsum.bmp", {444, 156}, qRgb(230, 250, 210));
     savePicture(content / "Back" / "Poprawne.bmp", {352, 115}, qRgb(250, 220, 180));
     savePicture(content / "Back" / "Poprawn2.bmp", {280, 76}, qRgb(250, 250, 160));
+    for (const char* chooser : {"WybCwicz.bmp", "WybTest.bmp", "WybTLit.bmp"})
+        savePicture(content / "Back" / chooser, {555, 300}, qRgb(200, 230, 250));
+    // The exercise chooser's area switches: coloured when on, grey when off.
+    for (const char* area : {"Fleks", "Sklad", "Slowo", "Fonet"}) {
+        const auto folder = content / "Ikonki" / "Wybierz2";
+        savePicture(folder / (std::string(area) + "A.bmp"), {46, 46}, AreaSwitchOnColour);
+        savePicture(folder / (std::string(area) + "B.bmp"), {46, 46}, AreaSwitchOffColour);
+    }
+    m_tree.write("CD/Sound/klik.wav", silentWave(10));
     for (const char* name : ButtonFiles) {
         QImage strip(99, 33, QImage::Format_RGB32);
         strip.fill(qRgb(255, 0, 255));

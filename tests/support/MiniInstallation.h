@@ -2,14 +2,20 @@
 
 #include "TempTree.h"
 
+#include <QRgb>
 #include <QString>
 
 #include <string>
 
 // A small installation and content tree that a Program can start on: Dravik.ini, the first
-// advice page, the backgrounds and the 34 button pictures, all painted plainly.
+// advice page, the backgrounds and the 34 button pictures, all painted plainly; the choosers'
+// backgrounds, area switches and click sound.
 class MiniInstallation {
 public:
+    // The one colour of every area switch picture, by the switch's state.
+    static constexpr QRgb AreaSwitchOnColour = qRgb(240, 140, 30);
+    static constexpr QRgb AreaSwitchOffColour = qRgb(190, 190, 190);
+
     MiniInstallation();
 
     QString installRoot() const; // with its trailing separator

@@ -1,6 +1,7 @@
 #include "mkdemo/DemoBuild.h"
 
 #include "mkdemo/Backgrounds.h"
+#include "mkdemo/ChooserPictures.h"
 #include "mkdemo/GeneratedAsset.h"
 #include "mkdemo/Icons.h"
 #include "mkdemo/Sounds.h"
@@ -13,8 +14,9 @@ int BuildDemo(const DemoTrees& trees, const QString& generator) {
 
     // Every subject of generated content hands out its files here.
     std::vector<GeneratedAsset> assets;
-    for (std::vector<GeneratedAsset> subject : {IconAssets(), BackgroundAssets(), SoundAssets(),
-                                                SpokenAdviceAssets(trees.source), TopTenAssets()}) {
+    for (std::vector<GeneratedAsset> subject :
+         {IconAssets(), BackgroundAssets(), SoundAssets(), SpokenAdviceAssets(trees.source),
+          TopTenAssets(), ChooserPictureAssets()}) {
         assets.insert(assets.end(), std::make_move_iterator(subject.begin()),
                       std::make_move_iterator(subject.end()));
     }

@@ -1,0 +1,129 @@
+#include "ChooserScreen.h"
+
+#include "app/Program.h"
+#include "controls/SKDrawList2.h"
+#include "controls/TransparentButton.h"
+#include "navigation/ChooserLists.h"
+#include "platform/Codec.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+
+namespace {
+
+constexpr QSize ChooserSize(555, 300);
+// The list's place; its width is each chooser's own.
+constexpr QPoint ListCorner(16, 20);
+constexpr int ListHeight = 221;
+constexpr int RowHeight = 18;
+
+QLabel* CreateStatisticsLabel(QWidget* parent, QPoint position) {
+    auto* label = new QLabel(parent);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    font.setBold(true);
+    label->setFont(font);
+    label->move(position);
+    return label;
+}
+
+void SetText(QLabel& label, const std::string& text) {
+    label.setText(FromCp1250(text));
+    label.adjustSize();
+}
+
+} // namespace
+
+ChooserScreen::ChooserScreen(Program& program, const QString& background, int listWidth,
+                             const QString& okHint, QWidget* backdrop)
+    : Screen(program, ChooserSize, QuitRule::AskToQuit, backdrop)
+    , ListBox1(new TSKDrawList2(this))
+    , btn_OK(CreateStandardButton(this, &program.SharedIcons(), QPoint(492, 27), 0, okHint))
+    , btn_zamknij(CreateStandardButton(this, &program.SharedIcons(), QPoint(492, 238), 3,
+                                       QStringLiteral("Wyjście")))
+    , lbl_data(CreateStatisticsLabel(this, QPoint(24, 252)))
+    , lbl_Procent(CreateStatisticsLabel(this, QPoint(24, 272)))
+    , lbl_IleRazy(CreateStatisticsLabel(this, QPoint(24, 272)))
+    , m_background(background) {
+    SetEscapeCloses(true);
+    lbl_IleRazy->hide();
+
+    ListBox1->setGeometry(QRect(ListCorner, QSize(listWidth, ListHeight)));
+    ListBox1->SetItemHeight(RowHeight);
+    ListBox1->SetImageList(&program.ChooserIcons());
+    QFont listFont(QStringLiteral("MS Sans Serif"));
+    listFont.setPixelSize(13);
+    ListBox1->setFont(listFont);
+    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette colours = ListBox1->palette();
+    colours.setColor(QPalette::Base, QColor(255, 253, 242));
+    colours.setColor(QPalette::Text, QColor(25, 35, 80));
+    colours.setColor(QPalette::Highlight, QColor(45, 120, 215));
+    colours.setColor(QPalette::HighlightedText, Qt::white);
+    ListBox1->setPalette(colours);
+
+    connect(ListBox1, &TSKDrawList2::drawItem, this,
+            [this](int row) { ListBox1->SetCurrentImage(RowIcon(ListBox1->ItemValue(row))); });
+    connect(ListBox1, &QListWidget::currentRowChanged, this, &ChooserScreen::ShowStatistics);
+    connect(ListBox1, &QListWidget::itemDoubleClicked, this, &ChooserScreen::StartSelected);
+    connect(btn_OK, &TTransparentButton::clicked, this, &ChooserScreen::StartSelected);
+    connect(btn_zamknij, &TTransparentButton::clicked, this, &ChooserScreen::close);
+}
+
+void ChooserScreen::FillList(const std::vector<int>& entries) {
+    ListBox1->clear();
+    for (const int entry : entries) {
+        ListBox1->addItem(FromCp1250(m_program.Catalogue().Entry(entry).EntryTitle));
+        ListBox1->SetItemValue(ListBox1->count() - 1, entry);
+    }
+    ListBox1->setCurrentRow(0);
+    // Also for an empty list, where no row change tells.
+    ShowStatistics();
+}
+
+int ChooserScreen::SelectedEntry() const {
+    return ListBox1->currentRow() < 0 ? 0 : ListBox1->ItemValue(ListBox1->currentRow());
+}
+
+void ChooserScreen::ShowStatistics() {
+    ChooserStatistics statistics;
+    if (const int entry = SelectedEntry()) {
+        statistics = StatisticsFor(m_program.Results(), m_program.Catalogue().Count(),
+                                   m_program.Catalogue().Entry(entry).EntryName);
+    }
+    SetText(*lbl_data, statistics.lbl_data);
+    SetText(*lbl_IleRazy, statistics.lbl_IleRazy);
+    lbl_Procent->clear();
+}
+
+void ChooserScreen::StartSelected() {
+    if (const int entry = SelectedEntry())
+        StartEntry(entry);
+}
+
+void ChooserScreen::showEvent(QShowEvent* event) {
+    LoadBackground(m_program.ContentPath(m_background));
+    ListBox1->setFocus();
+    Screen::showEvent(event);
+}
+
+void ChooserScreen::hideEvent(QHideEvent* event) {
+    ClearBackground();
+    Screen::hideEvent(event);
+}
+
+void ChooserScreen::changeEvent(QEvent* event) {
+    // Back from the exercise it started, the chooser shows that exercise's new result.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        ShowStatistics();
+    Screen::changeEvent(event);
+}
+
+void ChooserScreen::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        StartSelected();
+        return;
+    }
+    Screen::keyPressEvent(event);
+}

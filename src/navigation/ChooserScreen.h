@@ -1,0 +1,52 @@
+#pragma once
+
+#include "shell/Screen.h"
+
+#include <vector>
+
+class QLabel;
+class TSKDrawList2;
+class TTransparentButton;
+
+// What the three choosers share: a 555×300 screen over its background with a list of
+// catalogue titles, each row carrying its entry number and drawn with a small picture; the
+// statistics line of the selected row; O.K., a double click or Enter to start the selected
+// entry, and a close button. Escape closes the chooser; Alt+F4 asks whether to quit.
+class ChooserScreen : public Screen {
+    Q_OBJECT
+
+public:
+    TSKDrawList2* ListBox1;
+    TTransparentButton* btn_OK;
+    TTransparentButton* btn_zamknij;
+    QLabel* lbl_data;
+    QLabel* lbl_Procent;
+    // Kept for the run count, never shown.
+    QLabel* lbl_IleRazy;
+
+protected:
+    // `background` is a fragment below ContentRoot, loaded on show and released on hide.
+    ChooserScreen(Program& program, const QString& background, int listWidth, const QString& okHint,
+                  QWidget* backdrop);
+
+    // Lists the entries' titles in the given order and selects the first row.
+    void FillList(const std::vector<int>& entries);
+    // The selected row's entry; 0 while the list is empty.
+    int SelectedEntry() const;
+
+    // The picture drawn before a row, by the row's entry.
+    virtual int RowIcon(int entry) const = 0;
+    // Starts the entry the pupil chose.
+    virtual void StartEntry(int entry) = 0;
+
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QString m_background;
+
+    void ShowStatistics();
+    void StartSelected();
+};

@@ -1,0 +1,182 @@
+#include "FrmWybCwicz.h"
+
+#include "app/Program.h"
+#include "controls/FreshOnMouse.h"
+#include "controls/TransparentButton.h"
+#include "navigation/ChooserStart.h"
+#include "navigation/ExerciseFolders.h"
+#include "navigation/FrmWybTest.h"
+#include "platform/Pictures.h"
+#include "platform/UserMessages.h"
+#include "shell/SharedServices.h"
+#include "shell/ShowModal.h"
+
+#include <QPixmap>
+
+namespace {
+
+constexpr int ListWidth = 297;
+
+// Each area's switch: where its picture stands, its hint and label, its pictures when on and
+// off, and the colour of its label while it is on.
+struct AreaSwitch {
+    int top;
+    const char* name; // UTF-8
+    const char* pictureOn;
+    const char* pictureOff;
+    QRgb colour;
+};
+
+const AreaSwitch AreaSwitches[] = {
+    {28, "Fleksja", "\\Ikonki\\Wybierz2\\FleksA.bmp", "\\Ikonki\\Wybierz2\\FleksB.bmp",
+     qRgb(190, 85, 0)},
+    {92, "Składnia", "\\Ikonki\\Wybierz2\\SkladA.bmp", "\\Ikonki\\Wybierz2\\SkladB.bmp",
+     qRgb(25, 90, 185)},
+    {152, "Słowotwórstwo", "\\Ikonki\\Wybierz2\\SlowoA.bmp", "\\Ikonki\\Wybierz2\\SlowoB.bmp",
+     qRgb(35, 125, 40)},
+    {220, "Fonetyka", "\\Ikonki\\Wybierz2\\FonetA.bmp", "\\Ikonki\\Wybierz2\\FonetB.bmp",
+     qRgb(105, 55, 175)},
+};
+constexpr int AreaPictureLeft = 324;
+// The pictures are 46 pixels square; each label stands to the right of its picture, centred
+// on it.
+constexpr int AreaLabelLeft = 376;
+constexpr int AreaLabelDrop = 12;
+const QColor AreaOffColour(120, 120, 120);
+
+const AreaSwitch& Switch(ChooserArea area) {
+    return AreaSwitches[static_cast<std::size_t>(area)];
+}
+
+TFreshOnMouseImage* CreateAreaImage(QWidget* parent, ChooserArea area) {
+    auto* image = new TFreshOnMouseImage(parent);
+    image->move(AreaPictureLeft, Switch(area).top);
+    image->setToolTip(QString::fromUtf8(Switch(area).name));
+    image->setCursor(Qt::PointingHandCursor);
+    return image;
+}
+
+TFreshOnMouse* CreateAreaLabel(QWidget* parent, ChooserArea area) {
+    auto* label = new TFreshOnMouse(parent);
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(16);
+    font.setBold(true);
+    label->setFont(font);
+    label->setText(QString::fromUtf8(Switch(area).name));
+    label->adjustSize();
+    label->move(AreaLabelLeft, Switch(area).top + AreaLabelDrop);
+    label->setCursor(Qt::PointingHandCursor);
+    return label;
+}
+
+} // namespace
+
+TWybCwiczForm::TWybCwiczForm(Program& program, QWidget* backdrop)
+    : ChooserScreen(program, QStringLiteral("\\Back\\WybCwicz.bmp"), ListWidth,
+                    QStringLiteral("O.K."), backdrop)
+    , Img_Fleksja(CreateAreaImage(this, ChooserArea::Fleksja))
+    , Img_Skladnia(CreateAreaImage(this, ChooserArea::Skladnia))
+    , Img_Slownictwo(CreateAreaImage(this, ChooserArea::Slowotworstwo))
+    , Img_Fonetyka(CreateAreaImage(this, ChooserArea::Fonetyka))
+    , Label2(CreateAreaLabel(this, ChooserArea::Fleksja))
+    , Label3(CreateAreaLabel(this, ChooserArea::Skladnia))
+    , Label5(CreateAreaLabel(this, ChooserArea::Slowotworstwo))
+    , Label4(CreateAreaLabel(this, ChooserArea::Fonetyka))
+    , btn_Test(CreateStandardButton(this, &program.SharedIcons(), QPoint(492, 112), 7,
+                                    QStringLiteral("Test"))) {
+    for (const ChooserArea area : ChooserAreas) {
+        connect(AreaImage(area), &TFreshOnMouse::mouseDown, this,
+                [this, area] { ToggleArea(area); });
+        connect(AreaLabel(area), &TFreshOnMouse::mouseDown, this,
+                [this, area] { ToggleArea(area); });
+    }
+    connect(btn_Test, &TTransparentButton::clicked, this,
+            [this] { m_program.WybTestForm().Open(m_areas); });
+}
+
+void TWybCwiczForm::Open() {
+    m_areas = AllAreas;
+    for (const ChooserArea area : ChooserAreas)
+        ShowArea(area);
+    std::vector<int> entries = EveryExercise(m_program.Catalogue());
+    SortByTitle(entries, m_program.Catalogue());
+    FillList(entries);
+    btn_Test->show();
+    btn_OK->show();
+    m_program.Services().IdleStop();
+    ShowModal(*this);
+    m_program.Services().IdleRestart();
+}
+
+int TWybCwiczForm::RowIcon(int entry) const {
+    return ExerciseRowIcon(m_program.Catalogue().Entry(entry).EntryName);
+}
+
+void TWybCwiczForm::StartEntry(int entry) {
+    // A name of no area belongs to literature, whose folder holds such exercises.
+    const std::string& name = m_program.Catalogue().Entry(entry).EntryName;
+    StartFromChooser(m_program, entry, ExerciseChooserFolder(name).value_or(LiteraturaFolder));
+}
+
+TFreshOnMouseImage* TWybCwiczForm::AreaImage(ChooserArea area) const {
+    switch (area) {
+    case ChooserArea::Fleksja:
+        return Img_Fleksja;
+    case ChooserArea::Skladnia:
+        return Img_Skladnia;
+    case ChooserArea::Slowotworstwo:
+        return Img_Slownictwo;
+    case ChooserArea::Fonetyka:
+        return Img_Fonetyka;
+    }
+    return nullptr;
+}
+
+TFreshOnMouse* TWybCwiczForm::AreaLabel(ChooserArea area) const {
+    switch (area) {
+    case ChooserArea::Fleksja:
+        return Label2;
+    case ChooserArea::Skladnia:
+        return Label3;
+    case ChooserArea::Slowotworstwo:
+        return Label5;
+    case ChooserArea::Fonetyka:
+        return Label4;
+    }
+    return nullptr;
+}
+
+// The switch's picture and label colour as the area stands.
+void TWybCwiczForm::ShowArea(ChooserArea area) {
+    const bool on = m_areas[static_cast<std::size_t>(area)];
+    const QString path = m_program.ContentPath(
+        QString::fromLatin1(on ? Switch(area).pictureOn : Switch(area).pictureOff));
+    const QImage picture = LoadPicture(path);
+    if (picture.isNull())
+        m_program.Messages().showMessage(
+            QStringLiteral("Nie można wczytać obrazka „%1”.").arg(path));
+    TFreshOnMouseImage* image = AreaImage(area);
+    image->setPixmap(QPixmap::fromImage(picture));
+    image->adjustSize();
+
+    TFreshOnMouse* label = AreaLabel(area);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, on ? QColor(Switch(area).colour) : AreaOffColour);
+    label->setPalette(colours);
+}
+
+void TWybCwiczForm::ToggleArea(ChooserArea area) {
+    m_program.Services().PlaySound("\\Sound\\klik.wav", true);
+    bool& on = m_areas[static_cast<std::size_t>(area)];
+    on = !on;
+    ShowArea(area);
+    RebuildList();
+    btn_OK->setVisible(AnyAreaSelected(m_areas));
+}
+
+void TWybCwiczForm::RebuildList() {
+    btn_Test->setVisible(AnyAreaSelected(m_areas));
+    std::vector<int> entries = ExercisesOfAreas(m_program.Catalogue(), m_areas);
+    SortByTitle(entries, m_program.Catalogue());
+    FillList(entries);
+}

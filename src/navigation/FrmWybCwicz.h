@@ -1,0 +1,45 @@
+#pragma once
+
+#include "navigation/ChooserLists.h"
+#include "navigation/ChooserScreen.h"
+
+class TFreshOnMouse;
+class TFreshOnMouseImage;
+
+// The exercise chooser: every exercise in alphabetical order, narrowed by four area switches
+// (Fleksja, Składnia, Słowotwórstwo, Fonetyka); it starts the chosen exercise and opens the
+// test chooser for the areas switched on. It stays open under the exercise it started, and the
+// pupil comes back to it when that exercise closes.
+class TWybCwiczForm : public ChooserScreen {
+    Q_OBJECT
+
+public:
+    TWybCwiczForm(Program& program, QWidget* backdrop);
+
+    // From the main room: every exercise listed, all four areas on. Returns once the chooser
+    // has closed; the main room's idle animations rest meanwhile.
+    void Open();
+
+    TFreshOnMouseImage* Img_Fleksja;
+    TFreshOnMouseImage* Img_Skladnia;
+    TFreshOnMouseImage* Img_Slownictwo;
+    TFreshOnMouseImage* Img_Fonetyka;
+    TFreshOnMouse* Label2; // "Fleksja"
+    TFreshOnMouse* Label3; // "Składnia"
+    TFreshOnMouse* Label5; // "Słowotwórstwo"
+    TFreshOnMouse* Label4; // "Fonetyka"
+    TTransparentButton* btn_Test;
+
+protected:
+    int RowIcon(int entry) const override;
+    void StartEntry(int entry) override;
+
+private:
+    AreaSelection m_areas = AllAreas;
+
+    TFreshOnMouseImage* AreaImage(ChooserArea area) const;
+    TFreshOnMouse* AreaLabel(ChooserArea area) const;
+    void ShowArea(ChooserArea area);
+    void ToggleArea(ChooserArea area);
+    void RebuildList();
+};
