@@ -16,7 +16,9 @@
 #include "shell/SharedServices.h"
 #include "shell/StartUp.h"
 #include "shell/TextLines.h"
+#include "users/FrmChangeFace.h"
 #include "users/FrmLogin.h"
+#include "users/FrmNewLogin.h"
 #include "users/FrmPodsumowanie.h"
 #include "users/ResultRecorder.h"
 #include "guidance/FrmPoprawne.h"
@@ -48,8 +50,10 @@ bool Program::Create() {
     }
     QWidget* backdrop = m_podklad.get();
     AddExerciseForm(std::make_unique<TCW_SpacjeForm>(*this, backdrop));
+    m_newLogin = std::make_unique<TNewLoginFOrm>(*this, backdrop);
     m_podsumowanie = std::make_unique<TPodsumowanieForm>(*this, backdrop);
     m_zapytanie = std::make_unique<TZapytanieForm>(*this, backdrop);
+    m_changeFace = std::make_unique<TChangeFaceForm>(*this, backdrop);
     m_poprawne = std::make_unique<TPoprawneForm>(*this, backdrop);
     m_poprawne2 = std::make_unique<TPoprawne2Form>(*this, backdrop);
     m_recorder = std::make_unique<ResultRecorder>(m_lists.Catalogue, m_running, m_results, m_pupil, m_topTen,

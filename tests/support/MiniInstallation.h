@@ -2,15 +2,21 @@
 
 #include "TempTree.h"
 
+#include <QRgb>
 #include <QString>
 
 #include <string>
 
 // A small installation and content tree that a Program can start on: Dravik.ini, the first
-// advice page, the backgrounds and the 34 button pictures, all painted plainly.
+// advice page, the backgrounds, the 34 button pictures and a face list of FaceCount faces,
+// all painted plainly. No pupils are registered.
 class MiniInstallation {
 public:
     MiniInstallation();
+
+    static constexpr int FaceCount = 3;
+    // The one colour of face 1..FaceCount's picture.
+    static QRgb faceColour(int face);
 
     QString installRoot() const; // with its trailing separator
     QString contentRoot() const;
