@@ -2,6 +2,8 @@
 
 #include "shell/TextServices.h"
 
+#include <algorithm>
+
 FaceList FaceList::Parse(const std::vector<std::string>& lines, const std::string& fileName,
                          const RefusalSink& report) {
     FaceList faces;
@@ -16,6 +18,7 @@ FaceList FaceList::Parse(const std::vector<std::string>& lines, const std::strin
             break;
         }
         faces.m_names.push_back(std::move(name));
+        faces.m_fileLines.push_back(static_cast<int>(index) + 1);
     }
     return faces;
 }
@@ -24,6 +27,11 @@ FaceList FaceList::Unreadable(std::string fault) {
     FaceList faces;
     faces.m_fault = std::move(fault);
     return faces;
+}
+
+int FaceList::FileLine(int face) const {
+    const auto index = static_cast<std::size_t>(face - 1);
+    return face >= 1 && index < m_fileLines.size() ? m_fileLines[index] : 0;
 }
 
 int FaceList::Find(const std::string& name) const {
@@ -50,4 +58,9 @@ int FaceList::Previous(int face) const {
 int FaceList::Add(const std::string& name) {
     m_names.push_back(name);
     return Count();
+}
+
+void FaceList::RemoveLast() {
+    m_names.pop_back();
+    m_fileLines.resize(std::min(m_fileLines.size(), m_names.size()));
 }

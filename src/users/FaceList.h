@@ -28,6 +28,8 @@ public:
         return m_names.at(static_cast<std::size_t>(face - 1));
     }
     bool Contains(int face) const { return face >= 1 && face <= Count(); }
+    // The line of spis.txt a face was read from; 0 for a face added since.
+    int FileLine(int face) const;
     // The first face of that name, compared without regard to ASCII letter case as the file
     // names are; 0 when there is none.
     int Find(const std::string& name) const;
@@ -42,11 +44,12 @@ public:
     bool Full() const { return Count() >= Capacity; }
     // Appends a face and answers its number.
     int Add(const std::string& name);
-    void RemoveLast() { m_names.pop_back(); }
+    void RemoveLast();
     // The file's lines: one name per line.
     const std::vector<std::string>& Names() const { return m_names; }
 
 private:
     std::vector<std::string> m_names;
+    std::vector<int> m_fileLines; // of the faces read, in order
     std::string m_fault;
 };

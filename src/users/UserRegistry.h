@@ -44,6 +44,8 @@ public:
     int Count() const { return static_cast<int>(m_lines.size()); }
     // 0-based, in registry order.
     const std::string& Line(int index) const { return m_lines.at(Index(index)).Text; }
+    // The line of Logosy.txt it was read from (or holds since the last rewrite).
+    int FileLine(int index) const { return m_lines.at(Index(index)).FileLine; }
     // The text before the first "=": what the login list shows.
     std::string Name(int index) const;
     // The pupil of a line; a line nobody can sign in through raises a ContentError naming it.

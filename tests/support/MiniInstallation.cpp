@@ -30,6 +30,8 @@ MiniInstallation::MiniInstallation() {
     savePicture(content / "Back" / "Podsum.bmp", {444, 156}, qRgb(230, 250, 210));
     savePicture(content / "Back" / "Poprawne.bmp", {352, 115}, qRgb(250, 220, 180));
     savePicture(content / "Back" / "Poprawn2.bmp", {280, 76}, qRgb(250, 250, 160));
+    savePicture(content / "Back" / "NewLog.bmp", {337, 194}, qRgb(250, 210, 170));
+    savePicture(content / "Back" / "ChangeF.bmp", {337, 194}, qRgb(210, 190, 250));
     for (const char* name : ButtonFiles) {
         QImage strip(99, 33, QImage::Format_RGB32);
         strip.fill(qRgb(255, 0, 255));

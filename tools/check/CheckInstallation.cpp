@@ -3,6 +3,7 @@
 #include "CatalogueChecks.h"
 #include "CheckContext.h"
 #include "ListLineChecks.h"
+#include "PupilChecks.h"
 
 #include <QFileInfo>
 
@@ -16,6 +17,8 @@ constexpr Check Checks[] = {
     CheckReferenceListLines,
     CheckWeights,
     CheckDescriptors,
+    CheckFaceList,
+    CheckPupils,
 };
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "mkdemo/DemoBuild.h"
 
 #include "mkdemo/Backgrounds.h"
+#include "mkdemo/Faces.h"
 #include "mkdemo/GeneratedAsset.h"
 #include "mkdemo/Icons.h"
+#include "mkdemo/LoginPictures.h"
 #include "mkdemo/Sounds.h"
 #include "mkdemo/SourceCopy.h"
 #include "mkdemo/SpokenAdvice.h"
@@ -13,7 +15,8 @@ int BuildDemo(const DemoTrees& trees, const QString& generator) {
     // Every subject of generated content hands out its files here.
     std::vector<GeneratedAsset> assets;
     for (std::vector<GeneratedAsset> subject :
-         {IconAssets(), BackgroundAssets(), SoundAssets(), SpokenAdviceAssets(trees.source)}) {
+         {IconAssets(), BackgroundAssets(), SoundAssets(), SpokenAdviceAssets(trees.source),
+          FaceAssets(), LoginAssets()}) {
         assets.insert(assets.end(), std::make_move_iterator(subject.begin()),
                       std::make_move_iterator(subject.end()));
     }
