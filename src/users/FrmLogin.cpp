@@ -90,8 +90,16 @@ void TLoginForm::ReadFacesAndUsers() {
     m_program.Faces() = LoadFaceList(m_program.InstallRoot(), collect);
     m_program.Users() =
         LoadUserRegistry(m_program.InstallRoot(), m_program.Faces().Count(), collect);
-    if (!faults.isEmpty())
-        m_program.Messages().showMessage(faults.join(QLatin1Char('\n')));
+    if (faults.isEmpty())
+        return;
+    // A face list that cannot be read faults every pupil's face: the box names the first few.
+    constexpr qsizetype Shown = 10;
+    if (faults.size() > Shown) {
+        const qsizetype more = faults.size() - Shown;
+        faults.resize(Shown);
+        faults << QStringLiteral("… i jeszcze %1 (wszystkie wypisze zelmora-check)").arg(more);
+    }
+    m_program.Messages().showMessage(faults.join(QLatin1Char('\n')));
 }
 
 void TLoginForm::showEvent(QShowEvent* event) {

@@ -87,8 +87,9 @@ void TNewLoginFOrm::showEvent(QShowEvent* event) {
     if (event->spontaneous())
         return;
     LoadBackground(m_program.ContentPath(QStringLiteral("\\Back\\NewLog.bmp")));
-    m_woman = false;
-    SelectSex(true);
+    m_woman = true;
+    Shape1->show();
+    Shape2->hide();
     Edit1->clear();
     Edit1->setFocus();
     ShowFace(m_program.Faces().Next(0));

@@ -222,6 +222,35 @@ TEST(Login, ABrokenRegistryLineIsNamedAtStartAndAtSignIn) {
     EXPECT_EQ(t.test.program.SignedInPupil().Name, "Ewa");
 }
 
+TEST(Login, WithoutTheFaceListThePupilsStillSignIn) {
+    LoginScreens t;
+    t.test.installation.remove("Zelmora/Facjaty/spis.txt");
+    std::string registry;
+    for (int i = 1; i <= 12; ++i)
+        registry += "u" + std::to_string(i) + "=" + std::to_string(i) + "=1=man\r\n";
+    t.Write("Zelmora/Login/Logosy.txt", registry);
+    t.Write("Zelmora/Login/12/dane.txt", "");
+    t.Start();
+    // The list's fault and the first pupils' faces are named; the rest are counted.
+    ASSERT_EQ(t.test.messages.shown.size(), 1);
+    const QString& message = t.test.messages.shown[0];
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Błąd w pliku"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("spis.txt"))) << message.toStdString();
+    EXPECT_TRUE(message.endsWith(QStringLiteral("… i jeszcze 3 (wszystkie wypisze zelmora-check)")))
+        << message.toStdString();
+    EXPECT_TRUE(t.login().img_face->pixmap().isNull());
+    EXPECT_TRUE(t.login().SignIn(11));
+    EXPECT_EQ(t.test.program.SignedInPupil().Face, 1);
+    // A face list that was not read is never written over.
+    EXPECT_FALSE(CreateUser(t.test.program, QStringLiteral("Ala"), 1, true));
+    const QString kot = QString::fromStdString(
+        (t.test.installation.tree().path() / "Zelmora/Facjaty/Kot.bmp").string());
+    EXPECT_EQ(AddFaceFromDisk(t.test.program, kot), std::nullopt);
+    EXPECT_EQ(t.test.messages.titles,
+              (QStringList{QStringLiteral("UWAGA !!!"), QStringLiteral("BLĄD !!!")}));
+    EXPECT_FALSE(t.Exists("Zelmora/Facjaty/spis.txt"));
+}
+
 TEST(Login, NewPupilsRules) {
     const QString writeFailed =
         QStringLiteral("Błąd zapisu konta użytkownika na dysku, zalogowanie jest niemożliwe");
