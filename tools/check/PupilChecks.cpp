@@ -27,15 +27,14 @@ void CheckFacePictures(const CheckContext& context, const FaceList& faces) {
     const std::string listFile = FaceListPath(root).toStdString();
     for (int face = 1; face <= faces.Count(); ++face) {
         const QString picture = FacePicturePath(root, faces.Name(face));
-        const std::string what = "podobizna nr " + std::to_string(face) + " „" +
-                                 Utf8(faces.Name(face)) + "”: ";
+        const std::string what =
+            "podobizna nr " + std::to_string(face) + " „" + Utf8(faces.Name(face)) + "”: ";
         if (!QFileInfo(picture).isFile())
             context.report.error(listFile, faces.FileLine(face),
                                  what + "brak obrazka " + picture.toStdString());
         else if (LoadPicture(picture).isNull())
             context.report.error(listFile, faces.FileLine(face),
-                                 what + "obrazka " + picture.toStdString() +
-                                     " nie da się wczytać");
+                                 what + "obrazka " + picture.toStdString() + " nie da się wczytać");
     }
 }
 
@@ -87,7 +86,8 @@ void CheckPupils(const CheckContext& context) {
         }
         if (!QFileInfo(UserFolderPath(root, record.Folder)).isDir()) {
             report.error(registryFile, line,
-                         "brak folderu ucznia " + UserFolderPath(root, record.Folder).toStdString());
+                         "brak folderu ucznia " +
+                             UserFolderPath(root, record.Folder).toStdString());
             continue;
         }
         CheckResultFile(context, record.Folder);
