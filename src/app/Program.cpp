@@ -20,7 +20,9 @@
 #include "shell/SharedServices.h"
 #include "shell/StartUp.h"
 #include "shell/TextLines.h"
+#include "users/FrmChangeFace.h"
 #include "users/FrmLogin.h"
+#include "users/FrmNewLogin.h"
 #include "users/FrmPodsumowanie.h"
 #include "users/FrmTopTen.h"
 #include "users/RegistryForRanking.h"
@@ -57,11 +59,13 @@ bool Program::Create() {
     m_chooserIcons = PaintChooserIcons();
     m_wybCwicz = std::make_unique<TWybCwiczForm>(*this, backdrop);
     AddExerciseForm(std::make_unique<TCW_SpacjeForm>(*this, backdrop));
+    m_newLogin = std::make_unique<TNewLoginFOrm>(*this, backdrop);
     m_podsumowanie = std::make_unique<TPodsumowanieForm>(*this, backdrop);
     m_wybTest = std::make_unique<TWybTestForm>(*this, backdrop);
     m_zapytanie = std::make_unique<TZapytanieForm>(*this, backdrop);
     m_topTenForm = std::make_unique<TTopTenForm>(*this, backdrop);
     m_wybTestLit = std::make_unique<TWybTestLitForm>(*this, backdrop);
+    m_changeFace = std::make_unique<TChangeFaceForm>(*this, backdrop);
     m_poprawne = std::make_unique<TPoprawneForm>(*this, backdrop);
     m_poprawne2 = std::make_unique<TPoprawne2Form>(*this, backdrop);
     m_recorder = std::make_unique<ResultRecorder>(m_lists.Catalogue, m_running, m_results, m_pupil, m_topTen,

@@ -6,10 +6,12 @@
 #include "navigation/LoadCatalogue.h"
 #include "navigation/RunningExercise.h"
 #include "shell/Settings.h"
+#include "users/FaceList.h"
 #include "users/Pupil.h"
 #include "users/RandomSource.h"
 #include "users/ResultTable.h"
 #include "users/TopTenState.h"
+#include "users/UserRegistry.h"
 
 #include <QList>
 #include <QPixmap>
@@ -26,7 +28,9 @@ class TPoprawne2Form;
 class TPoprawneForm;
 class ExerciseScreen;
 class SharedServices;
+class TChangeFaceForm;
 class TLoginForm;
+class TNewLoginFOrm;
 class TMyImageList;
 class TPodkladForm;
 class TTopTenForm;
@@ -106,6 +110,9 @@ public:
     DictionaryPageList& DictionaryPages() { return m_dictionaryPages; }
     ExerciseEndings& Endings() { return *m_endings; }
     ResultTable& Results() { return m_results; }
+    // The pupils and the faces they choose from, read by the login screen's creation.
+    UserRegistry& Users() { return m_users; }
+    FaceList& Faces() { return m_faces; }
     Pupil& SignedInPupil() { return m_pupil; }
     TopTenState& TopTen() { return m_topTen; }
     ResultRecorder& Recorder() { return *m_recorder; }
@@ -128,6 +135,8 @@ public:
     const QList<QPixmap>& ChooserIcons() const { return m_chooserIcons; }
 
     TLoginForm& LoginForm() { return *m_login; }
+    TNewLoginFOrm& NewLoginForm() { return *m_newLogin; }
+    TChangeFaceForm& ChangeFaceForm() { return *m_changeFace; }
     TZapytanieForm& ZapytanieForm() { return *m_zapytanie; }
     TPodkladForm& PodkladForm() { return *m_podklad; }
     TPodsumowanieForm& PodsumowanieForm() { return *m_podsumowanie; }
@@ -145,6 +154,8 @@ private:
     StartUpLists m_lists;
     RunningExercise m_running;
     ResultTable m_results;
+    UserRegistry m_users;
+    FaceList m_faces;
     Pupil m_pupil;
     TopTenState m_topTen;
     SystemRandom m_random;
@@ -164,9 +175,11 @@ private:
     // creation order matters only for what its creation does, which is nothing.
     std::unique_ptr<TPodkladForm> m_podklad;
     std::unique_ptr<TLoginForm> m_login;
+    std::unique_ptr<TNewLoginFOrm> m_newLogin;
     std::unique_ptr<TPodsumowanieForm> m_podsumowanie;
     std::unique_ptr<TZapytanieForm> m_zapytanie;
     std::unique_ptr<TTopTenForm> m_topTenForm;
+    std::unique_ptr<TChangeFaceForm> m_changeFace;
     std::unique_ptr<TPoprawneForm> m_poprawne;
     std::unique_ptr<TPoprawne2Form> m_poprawne2;
     std::unique_ptr<TWybCwiczForm> m_wybCwicz;

@@ -6,7 +6,11 @@
 #include <QMessageBox>
 
 void DesktopMessages::showMessage(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zelmora"), text, QMessageBox::Ok);
+    showTitledMessage(QStringLiteral("Zelmora"), text);
+}
+
+void DesktopMessages::showTitledMessage(const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
     box.exec();
 }
 

@@ -11,6 +11,10 @@ class UserMessages {
 public:
     virtual ~UserMessages() = default;
     virtual void showMessage(const QString& text) = 0;
+    // A message box with a title of its own, such as the login screens' "UWAGA !!!".
+    virtual void showTitledMessage(const QString& /*title*/, const QString& text) {
+        showMessage(text);
+    }
     virtual void beep() = 0;
 };
 
@@ -18,6 +22,7 @@ public:
 class DesktopMessages final : public UserMessages {
 public:
     void showMessage(const QString& text) override;
+    void showTitledMessage(const QString& title, const QString& text) override;
     void beep() override;
 };
 

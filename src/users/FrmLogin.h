@@ -2,23 +2,52 @@
 
 #include "shell/Screen.h"
 
+class QFrame;
+class QLabel;
+class QListWidget;
+class TFreshOnMouseImage;
+class TTransparentButton;
+
 // The first screen and the program's main window: closing it ends the program. Its creation
-// finds the content and fills the shared icon list; each showing re-reads the settings,
-// may run the intro program and paints the login background.
+// finds the content, fills the shared icon list and reads the faces and the pupils; each
+// showing re-reads the settings, may run the intro program and lists the pupils, who sign in
+// here, make a new account or change their face.
 class TLoginForm : public Screen {
     Q_OBJECT
 
 public:
     TLoginForm(Program& program, QWidget* backdrop);
 
-    // The creation step: settings, roots, the content check and the shared icon list. False
-    // when the program must not run; the reason has been shown.
+    // The creation step: settings, roots, the content check, the shared icon list, the face
+    // list and the registry. False when the program must not run; the reason has been shown.
     bool FormCreate();
+
+    // The names of all pupils in registry order, the first selected and showing their face.
+    void FillUserList();
+    // Signs in the pupil at a 0-based list position: their results are read and become the
+    // program's. False, with nothing changed but the emptied results, when the list is empty
+    // or the pupil's registry line or result file cannot be used (the reason has been shown).
+    bool SignIn(int position);
+    // Shows the face of the pupil at a 0-based registry index in `img_face`.
+    void ShowUserFace(int index);
+
+    QLabel* Label1;
+    QListWidget* ListBox1;
+    QFrame* Panel1;
+    TFreshOnMouseImage* img_face;
+    TTransparentButton* btn_OK;
+    TTransparentButton* btn_Anuluj;
+    TTransparentButton* btn_nowy;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void PrepareLogin();
+    void ReadFacesAndUsers();
+    // O.K., a double-click and Enter: sign in and go to the main room.
+    void SignInAndEnter();
+    void OpenChangeFace();
 };

@@ -41,6 +41,8 @@ MiniInstallation::MiniInstallation() {
         savePicture(folder / (std::string(area) + "B.bmp"), {46, 46}, AreaSwitchOffColour);
     }
     m_tree.write("CD/Sound/klik.wav", silentWave(10));
+    savePicture(content / "Back" / "NewLog.bmp", {337, 194}, qRgb(250, 210, 170));
+    savePicture(content / "Back" / "ChangeF.bmp", {337, 194}, qRgb(210, 190, 250));
     for (const char* name : ButtonFiles) {
         QImage strip(99, 33, QImage::Format_RGB32);
         strip.fill(qRgb(255, 0, 255));
@@ -54,9 +56,22 @@ MiniInstallation::MiniInstallation() {
         strip.save(QString::fromStdString(file.string()), "BMP");
     }
     m_tree.write("Zelmora/Ravozore/X001_WS.txt", "Dobra rada\r\n");
+    const char* const faces[FaceCount] = {"Kot", "Pies", "Mis"};
+    std::string faceList;
+    for (int face = 1; face <= FaceCount; ++face) {
+        const std::string name = faces[face - 1];
+        savePicture(m_tree.path() / "Zelmora" / "Facjaty" / (name + ".bmp"), {80, 90},
+                    faceColour(face));
+        faceList += name + "\r\n";
+    }
+    m_tree.write("Zelmora/Facjaty/spis.txt", faceList);
     for (const char* list : {"_Spis.txt", "_Wszyst.txt", "_W_1.txt", "_FN_1.txt"})
         m_tree.write(std::string("Zelmora/") + list, "");
     writeSettings("100000");
+}
+
+QRgb MiniInstallation::faceColour(int face) {
+    return qRgb(200, 40 * face, 100);
 }
 
 QString MiniInstallation::installRoot() const {

@@ -8,8 +8,9 @@
 #include <string>
 
 // A small installation and content tree that a Program can start on: Dravik.ini, the first
-// advice page, the backgrounds and the 34 button pictures, all painted plainly; the choosers'
-// backgrounds, area switches and click sound.
+// advice page, the backgrounds, the 34 button pictures and a face list of FaceCount faces,
+// all painted plainly; the choosers' backgrounds, area switches and click sound. No pupils
+// are registered.
 class MiniInstallation {
 public:
     // The one colour of every area switch picture, by the switch's state.
@@ -17,6 +18,10 @@ public:
     static constexpr QRgb AreaSwitchOffColour = qRgb(190, 190, 190);
 
     MiniInstallation();
+
+    static constexpr int FaceCount = 3;
+    // The one colour of face 1..FaceCount's picture.
+    static QRgb faceColour(int face);
 
     QString installRoot() const; // with its trailing separator
     QString contentRoot() const;

@@ -143,6 +143,8 @@ TEST_P(DemoBackground, HasTheSizeOfItsScreen) {
 INSTANTIATE_TEST_SUITE_P(Screens, DemoBackground,
                          testing::Values(BackgroundCase{"\\Back\\About.bmp", {640, 480}},
                                          BackgroundCase{"\\Back\\Login.bmp", {337, 194}},
+                                         BackgroundCase{"\\Back\\NewLog.bmp", {337, 194}},
+                                         BackgroundCase{"\\Back\\ChangeF.bmp", {337, 194}},
                                          BackgroundCase{"\\Back\\Zapyt.bmp", {399, 111}},
                                          BackgroundCase{"\\Back\\Zapyt2.bmp", {399, 111}},
                                          BackgroundCase{"\\Back\\Podsum.bmp", {444, 156}},
@@ -201,7 +203,13 @@ INSTANTIATE_TEST_SUITE_P(
                     TextPlaceCase{"\\Back\\Podsum.bmp", {201, 91, 33, 33}, 200},
                     TextPlaceCase{"\\Back\\Poprawne.bmp", {40, 12, 272, 40}, 200},
                     TextPlaceCase{"\\Back\\Poprawne.bmp", {120, 56, 112, 44}, 200},
-                    TextPlaceCase{"\\Back\\Poprawn2.bmp", {44, 26, 192, 24}, 200}),
+                    TextPlaceCase{"\\Back\\Poprawn2.bmp", {44, 26, 192, 24}, 200},
+                    TextPlaceCase{"\\Back\\Login.bmp", {19, 15, 100, 18}, 140},
+                    TextPlaceCase{"\\Back\\NewLog.bmp", {19, 13, 120, 18}, 140},
+                    TextPlaceCase{"\\Back\\NewLog.bmp", {19, 62, 130, 18}, 140},
+                    TextPlaceCase{"\\Back\\NewLog.bmp", {193, 13, 40, 18}, 140},
+                    TextPlaceCase{"\\Back\\ChangeF.bmp", {24, 14, 85, 18}, 140},
+                    TextPlaceCase{"\\Back\\ChangeF.bmp", {172, 14, 70, 18}, 140}),
     [](const auto& info) { return "p" + std::to_string(info.index); });
 
 struct Wave {

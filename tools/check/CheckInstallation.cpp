@@ -4,6 +4,7 @@
 #include "CheckContext.h"
 #include "ExerciseChecks.h"
 #include "ListLineChecks.h"
+#include "PupilChecks.h"
 
 #include <QFileInfo>
 
@@ -13,8 +14,13 @@ namespace {
 // adds the check of its own files as one more row: a function that takes the CheckContext and
 // reads the kind's files with the kind's own reader.
 constexpr Check Checks[] = {
-    CheckCatalogueLines, CheckReferenceListLines, CheckWeights,
-    CheckDescriptors,    CheckExerciseFiles,
+    CheckCatalogueLines,
+    CheckReferenceListLines,
+    CheckWeights,
+    CheckDescriptors,
+    CheckExerciseFiles,
+    CheckFaceList,
+    CheckPupils,
 };
 
 } // namespace

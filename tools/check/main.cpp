@@ -12,7 +12,8 @@ constexpr const char* Usage = R"(Użycie: zelmora-check FOLDER_INSTALACJI
 
 Sprawdza instalację Zelmory tak, jak czyta ją program: Dravik.ini, folder treści, pliki
 potrzebne przy starcie, spis ćwiczeń _Spis.txt, listy _Wszyst.txt, _W_1.txt i _FN_1.txt
-oraz opisy ćwiczeń (.fcs) w folderach działów.
+opisy ćwiczeń (.fcs) w folderach działów, spis podobizn Facjaty\spis.txt z obrazkami,
+rejestr uczniów Login\Logosy.txt oraz plik wyników dane.txt każdego ucznia.
 
 Każdy problem to jeden wiersz na standardowym wyjściu:
   ścieżka:wiersz: error: opis

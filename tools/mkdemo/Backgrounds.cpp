@@ -79,7 +79,6 @@ void paintAbout(QPainter& p, QSize size) {
 void paintLogin(QPainter& p, QSize size) {
     FillGradient(p, QRectF(QPointF(0, 0), size), QColor(140, 205, 252), QColor(228, 245, 255));
     DrawCloud(p, {62, 30}, 100, QColor(255, 255, 255, 235));
-    DrawCloud(p, {292, 118}, 60, QColor(255, 255, 255, 150));
     DrawHill(p, {-10, 189}, {350, 185}, 9, size.height(), Meadow.darker(110));
     DrawHill(p, {130, 197}, {400, 197}, 20, size.height(), Meadow);
     DrawFlower(p, {175, 188}, 4, RainbowColours[0]);

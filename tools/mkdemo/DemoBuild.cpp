@@ -2,8 +2,10 @@
 
 #include "mkdemo/Backgrounds.h"
 #include "mkdemo/ChooserPictures.h"
+#include "mkdemo/Faces.h"
 #include "mkdemo/GeneratedAsset.h"
 #include "mkdemo/Icons.h"
+#include "mkdemo/LoginPictures.h"
 #include "mkdemo/Sounds.h"
 #include "mkdemo/SourceCopy.h"
 #include "mkdemo/SpokenAdvice.h"
@@ -16,7 +18,7 @@ int BuildDemo(const DemoTrees& trees, const QString& generator) {
     std::vector<GeneratedAsset> assets;
     for (std::vector<GeneratedAsset> subject :
          {IconAssets(), BackgroundAssets(), SoundAssets(), SpokenAdviceAssets(trees.source),
-          TopTenAssets(), ChooserPictureAssets()}) {
+          TopTenAssets(), ChooserPictureAssets(), FaceAssets(), LoginAssets()}) {
         assets.insert(assets.end(), std::make_move_iterator(subject.begin()),
                       std::make_move_iterator(subject.end()));
     }

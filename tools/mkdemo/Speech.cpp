@@ -12,7 +12,7 @@ const QString WordsPerMinute = QStringLiteral("150");
 constexpr int SpeakingTimeLimitMs = 60000;
 } // namespace
 
-QByteArray SpokenPolish(const QString& text, const std::string& sourceName) {
+QByteArray SpokenPolish(const QString& text, const std::string& sourceName, const QString& voice) {
     const QTemporaryDir folder;
     if (!folder.isValid())
         throw ContentError(sourceName, 0, "cannot create a temporary folder for the speech");
@@ -22,7 +22,7 @@ QByteArray SpokenPolish(const QString& text, const std::string& sourceName) {
     // whole whatever the build's locale is.
     QProcess espeak;
     espeak.start(QStringLiteral("espeak-ng"),
-                 {QStringLiteral("-v"), QStringLiteral("pl"), QStringLiteral("-s"), WordsPerMinute,
+                 {QStringLiteral("-v"), voice, QStringLiteral("-s"), WordsPerMinute,
                   QStringLiteral("-b"), QStringLiteral("1"), QStringLiteral("-w"), wave});
     if (!espeak.waitForStarted())
         throw ContentError(sourceName, 0,

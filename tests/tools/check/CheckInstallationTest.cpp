@@ -269,6 +269,68 @@ const CheckCase BrokenCases[] = {
      },
      {{"Zelmora/_Spis.txt", 1, Severity::Error, "Zelmora/5_Lit/lit01.fcs"}},
      Verdict::Errors},
+    {"RegistryLineWithoutItsFields",
+     [](const MiniInstallation& mini) {
+         mini.tree().write("Zelmora/Login/Logosy.txt", "Ola=1=1=woman\r\nKuba=2\r\n");
+         mini.tree().write("Zelmora/Login/1/dane.txt", "");
+     },
+     {{"Zelmora/Login/Logosy.txt", 2, Severity::Error, "brak pola: numer folderu"}},
+     Verdict::Errors},
+    // Made by a name that held "=": the folder read is another pupil's.
+    {"RegistryNameThatHeldASeparator",
+     [](const MiniInstallation& mini) {
+         mini.tree().write("Zelmora/Login/Logosy.txt", "Ola=1=1=woman\r\nA=1=2=2=man\r\n");
+         mini.tree().write("Zelmora/Login/1/dane.txt", "");
+     },
+     {{"Zelmora/Login/Logosy.txt", 2, Severity::Error, "więcej niż trzy znaki „=”"}},
+     Verdict::Errors},
+    {"RegistryFaceOutsideTheList",
+     [](const MiniInstallation& mini) {
+         mini.tree().write("Zelmora/Login/Logosy.txt", "\r\nOla=1=4=woman\r\n");
+         mini.tree().write("Zelmora/Login/1/dane.txt", "");
+     },
+     {{"Zelmora/Login/Logosy.txt", 2, Severity::Error, "podobizna nr 4 spoza spisu"}},
+     Verdict::Errors},
+    {"PupilsFolderMissingOrShared",
+     [](const MiniInstallation& mini) {
+         mini.tree().write("Zelmora/Login/Logosy.txt",
+                           "Ola=1=1=woman\r\nKuba=1=2=man\r\nEwa=3=3=woman\r\n");
+         mini.tree().write("Zelmora/Login/1/dane.txt", "");
+     },
+     {{"Zelmora/Login/Logosy.txt", 2, Severity::Error, "folder 1 ma już uczeń z wiersza 1"},
+      {"Zelmora/Login/Logosy.txt", 3, Severity::Error, "brak folderu ucznia"}},
+     Verdict::Errors},
+    {"PupilsSexNeitherManNorWoman",
+     [](const MiniInstallation& mini) {
+         mini.tree().write("Zelmora/Login/Logosy.txt", "Ola=1=1=dziewczynka\r\n");
+         mini.tree().write("Zelmora/Login/1/dane.txt", "");
+     },
+     {{"Zelmora/Login/Logosy.txt", 1, Severity::Warning, "program przyjmie „woman”"}},
+     Verdict::Clean},
+    {"ResultFileOutOfStepWithTheCatalogue",
+     [](const MiniInstallation& mini) {
+         WriteCatalogue(mini, {FleksjaTest, Component});
+         AddDescriptors(mini, {"1_FL/test_F.fcs", "1_FL/odmiana_F.fcs"});
+         mini.tree().write("Zelmora/Login/Logosy.txt", "Ola=1=1=woman\r\n");
+         mini.tree().write("Zelmora/Login/1/dane.txt", "test_F=0=00-00-00=0=0=\r\n");
+     },
+     {{"Zelmora/Login/1/dane.txt", 1, Severity::Error, "brak pola: punkty składnika 1"}},
+     Verdict::Errors},
+    {"ResultFileWithAValueThatIsNoNumber",
+     [](const MiniInstallation& mini) {
+         mini.tree().write("Zelmora/Login/Logosy.txt", "Ola=1=1=woman\r\n");
+         mini.tree().write("Zelmora/Login/1/dane.txt", "x=sto=00-00-00=0=0=\r\n");
+     },
+     {{"Zelmora/Login/1/dane.txt", 1, Severity::Error, "procent"}},
+     Verdict::Errors},
+    {"FacePictureMissing",
+     [](const MiniInstallation& mini) { mini.remove("Zelmora/Facjaty/Pies.bmp"); },
+     {{"Zelmora/Facjaty/spis.txt", 2, Severity::Error, "brak obrazka"}},
+     Verdict::Errors},
+    {"FaceListMissing",
+     [](const MiniInstallation& mini) { mini.remove("Zelmora/Facjaty/spis.txt"); },
+     {{"Zelmora/Facjaty/spis.txt", 0, Severity::Error, "nie można otworzyć"}},
+     Verdict::Errors},
 };
 
 class BrokenInstallation : public testing::TestWithParam<CheckCase> {};
@@ -320,6 +382,9 @@ TEST(Checker, AnInstallationInOrderGivesNoFinding) {
     mini.tree().write("Zelmora/_W_1.txt",
                       "wyp01 = Moja przygoda = Opowiadanie = Bmickiewicz =\r\n");
     mini.tree().write("Zelmora/_FN_1.txt", "F_zamek = Zamek w Malborku =\r\n");
+    mini.tree().write("Zelmora/Login/Logosy.txt", "Ola=1=2=woman\r\n\r\nKuba=2=3=man\r\n");
+    mini.tree().write("Zelmora/Login/1/dane.txt", "");
+    mini.tree().write("Zelmora/Login/2/DANE.TXT", "odmiana_F=50=01-02-03=1=8=\r\n");
 
     Report report;
     EXPECT_EQ(CheckInstallation(mini.installRoot(), report), Verdict::Clean);

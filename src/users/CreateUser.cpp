@@ -1,0 +1,136 @@
+#include "CreateUser.h"
+
+#include "app/Program.h"
+#include "platform/Codec.h"
+#include "platform/ContentPath.h"
+#include "platform/UserMessages.h"
+#include "shell/ContentError.h"
+#include "shell/TextServices.h"
+#include "users/ResultFile.h"
+#include "users/UserFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString Warning = QStringLiteral("UWAGA !!!");
+const QString Failure = QStringLiteral("BLĄD !!!");
+const QString WriteFailed =
+    QStringLiteral("Błąd zapisu konta użytkownika na dysku, zalogowanie jest niemożliwe");
+
+// What a name the registry cannot take is told.
+QString RefusalText(NameRefusal refusal) {
+    switch (refusal) {
+    case NameRefusal::Taken:
+        return QStringLiteral("Takie imię już jest na liscie");
+    case NameRefusal::HoldsSeparator:
+        return QStringLiteral("Imię nie może zawierać znaku „=”. Wpisz je bez tego znaku.");
+    case NameRefusal::None:
+    case NameRefusal::Blank:
+        break;
+    }
+    return {};
+}
+
+// The new pupil's folder with its result file; on a refusal, nothing is left behind.
+class NewFolder {
+public:
+    explicit NewFolder(QString path)
+        : m_path(std::move(path)) {}
+    NewFolder(const NewFolder&) = delete;
+    NewFolder& operator=(const NewFolder&) = delete;
+    ~NewFolder() {
+        if (!m_made || m_kept)
+            return;
+        QFile::remove(QDir(m_path).filePath(QStringLiteral("dane.txt")));
+        QDir().rmdir(m_path);
+        ForgetFolderListing(QFileInfo(m_path).absolutePath());
+    }
+
+    // False when the folder exists already or cannot be made.
+    bool Make() {
+        if (QFileInfo::exists(m_path) || !QDir().mkpath(m_path))
+            return false;
+        m_made = true;
+        ForgetFolderListing(QFileInfo(m_path).absolutePath());
+        return true;
+    }
+    void Keep() { m_kept = true; }
+
+private:
+    QString m_path;
+    bool m_made = false;
+    bool m_kept = false;
+};
+
+} // namespace
+
+QString TrimmedName(const QString& typed) {
+    qsizetype first = 0;
+    qsizetype last = typed.size();
+    while (first < last && typed[first].unicode() <= u' ')
+        ++first;
+    while (last > first && typed[last - 1].unicode() <= u' ')
+        --last;
+    return typed.mid(first, last - first);
+}
+
+std::optional<int> CreateUser(Program& program, const QString& name, int face, bool woman) {
+    UserMessages& messages = program.Messages();
+    UserRegistry& registry = program.Users();
+    const QString trimmed = TrimmedName(name);
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    if (!FitsCp1250(trimmed)) {
+        messages.showTitledMessage(
+            Warning, QStringLiteral("Imię zawiera znak, którego program nie potrafi zapisać. "
+                                    "Wpisz je literami polskiego alfabetu."));
+        return std::nullopt;
+    }
+    const std::string bytes = ToCp1250(trimmed);
+    if (const NameRefusal refusal = registry.CheckNewName(bytes); refusal != NameRefusal::None) {
+        messages.showTitledMessage(Warning, RefusalText(refusal));
+        return std::nullopt;
+    }
+    if (!registry.Writable()) {
+        messages.showTitledMessage(
+            Failure, QStringLiteral("Nie można dopisać nowego ucznia: rejestr %1 nie został "
+                                    "wczytany (%2), a zapis mógłby go zniszczyć.")
+                         .arg(QString::fromStdString(registry.FileName()),
+                              QString::fromStdString(registry.Fault())));
+        return std::nullopt;
+    }
+    if (registry.Full()) {
+        messages.showTitledMessage(
+            Warning, QStringLiteral("Na liście jest już %1 uczniów i więcej się nie zmieści.")
+                         .arg(UserRegistry::MaxUsers));
+        return std::nullopt;
+    }
+    if (!program.Faces().Contains(face)) {
+        messages.showTitledMessage(
+            Warning, QStringLiteral("Nie ma podobizny do wybrania: spis podobizn %1 jest pusty.")
+                         .arg(FaceListPath(program.InstallRoot())));
+        return std::nullopt;
+    }
+
+    const std::string folder = registry.NextFolder();
+    NewFolder made(UserFolderPath(program.InstallRoot(), folder));
+    if (!made.Make()) {
+        messages.showTitledMessage(Failure, WriteFailed);
+        return std::nullopt;
+    }
+    const int index = registry.Add(bytes, face, woman);
+    try {
+        SaveResults(ResultFilePath(program.InstallRoot(), folder), program.Catalogue(),
+                    ResultTable::NewPupil(program.Catalogue()));
+        SaveUserRegistry(program.InstallRoot(), registry);
+    } catch (const ContentError&) {
+        registry.RemoveLast();
+        messages.showTitledMessage(Failure, WriteFailed);
+        return std::nullopt;
+    }
+    made.Keep();
+    return index;
+}

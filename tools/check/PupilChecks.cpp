@@ -1,0 +1,95 @@
+#include "PupilChecks.h"
+
+#include "CheckContext.h"
+#include "platform/Codec.h"
+#include "platform/Pictures.h"
+#include "users/ResultFile.h"
+#include "users/UserFiles.h"
+
+#include <QFileInfo>
+
+#include <map>
+
+namespace {
+
+RefusalSink ReportAsError(Report& report) {
+    return [&report](const ContentError& fault) {
+        report.error(fault.file(), fault.line(), fault.problem());
+    };
+}
+
+std::string Utf8(std::string_view cp1250) {
+    return FromCp1250(cp1250).toStdString();
+}
+
+void CheckFacePictures(const CheckContext& context, const FaceList& faces) {
+    const QString& root = context.installation.installRoot;
+    const std::string listFile = FaceListPath(root).toStdString();
+    for (int face = 1; face <= faces.Count(); ++face) {
+        const QString picture = FacePicturePath(root, faces.Name(face));
+        const std::string what =
+            "podobizna nr " + std::to_string(face) + " „" + Utf8(faces.Name(face)) + "”: ";
+        if (!QFileInfo(picture).isFile())
+            context.report.error(listFile, faces.FileLine(face),
+                                 what + "brak obrazka " + picture.toStdString());
+        else if (LoadPicture(picture).isNull())
+            context.report.error(listFile, faces.FileLine(face),
+                                 what + "obrazka " + picture.toStdString() + " nie da się wczytać");
+    }
+}
+
+void CheckResultFile(const CheckContext& context, const std::string& folder) {
+    const QString path = ResultFilePath(context.installation.installRoot, folder);
+    try {
+        LoadResults(path, context.installation.catalogue);
+    } catch (const ContentError& fault) {
+        context.report.error(fault.file(), fault.line(),
+                             fault.problem() + "; ten uczeń nie zaloguje się, dopóki plik nie "
+                                               "zostanie poprawiony");
+    }
+}
+
+} // namespace
+
+void CheckFaceList(const CheckContext& context) {
+    const FaceList faces =
+        LoadFaceList(context.installation.installRoot, ReportAsError(context.report));
+    CheckFacePictures(context, faces);
+}
+
+void CheckPupils(const CheckContext& context) {
+    const QString& root = context.installation.installRoot;
+    Report& report = context.report;
+    const FaceList faces = LoadFaceList(root, [](const ContentError&) {});
+    const UserRegistry users = LoadUserRegistry(root, faces.Count(), ReportAsError(report));
+    const std::string registryFile = users.FileName();
+    std::map<std::string, int> folderOwners; // folder → 1-based line of its first pupil
+    for (int index = 0; index < users.Count(); ++index) {
+        UserRecord record;
+        try {
+            record = users.Record(index);
+        } catch (const ContentError&) {
+            continue; // reported with the registry's reading
+        }
+        const int line = users.FileLine(index);
+        if (record.UserSex != "man" && record.UserSex != "woman")
+            report.warning(registryFile, line,
+                           "płeć „" + Utf8(record.UserSex) +
+                               "” to ani „man”, ani „woman”; program przyjmie „woman”");
+        const auto [owner, first] = folderOwners.try_emplace(record.Folder, line);
+        if (!first) {
+            report.error(registryFile, line,
+                         "folder " + record.Folder + " ma już uczeń z wiersza " +
+                             std::to_string(owner->second) +
+                             "; obaj zapisywaliby wyniki do jednego pliku");
+            continue;
+        }
+        if (!QFileInfo(UserFolderPath(root, record.Folder)).isDir()) {
+            report.error(registryFile, line,
+                         "brak folderu ucznia " +
+                             UserFolderPath(root, record.Folder).toStdString());
+            continue;
+        }
+        CheckResultFile(context, record.Folder);
+    }
+}
