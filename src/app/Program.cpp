@@ -5,6 +5,7 @@
 #include "controls/TransparentButton.h"
 #include "exercises/ExerciseScreen.h"
 #include "exercises/spacje/FrmCw_Spacje.h"
+#include "navigation/FrmMain.h"
 #include "platform/Codec.h"
 #include "platform/ContentPath.h"
 #include "platform/MediaPlayer.h"
@@ -39,13 +40,16 @@ bool Program::Create() {
     m_login = std::make_unique<TLoginForm>(*this, m_podklad.get());
     if (!m_login->FormCreate())
         return false;
-    // The main screen's creation reads the lists; until that screen exists, it happens here.
+    m_main = std::make_unique<TMainForm>(*this, m_random, m_podklad.get());
+    // The main screen's creation reads the lists, which the Program keeps, then its own pictures.
     try {
         m_lists = LoadCatalogue(m_installRoot);
     } catch (const ContentError& error) {
         m_messages.showMessage(DescribeContentError(error));
         return false;
     }
+    if (!m_main->FormCreate())
+        return false;
     QWidget* backdrop = m_podklad.get();
     AddExerciseForm(std::make_unique<TCW_SpacjeForm>(*this, backdrop));
     m_podsumowanie = std::make_unique<TPodsumowanieForm>(*this, backdrop);
@@ -125,7 +129,9 @@ void Program::WriteSettings() {
     }
 }
 
-void Program::ShowMainScreen() {}
+void Program::ShowMainScreen() {
+    m_main->show();
+}
 
 void Program::OpenExerciseChooser() {}
 

@@ -25,6 +25,7 @@ class TPoprawneForm;
 class ExerciseScreen;
 class SharedServices;
 class TLoginForm;
+class TMainForm;
 class TMyImageList;
 class TPodkladForm;
 class TZapytanieForm;
@@ -120,6 +121,7 @@ public:
     TMyImageList& SharedIcons() { return *m_sharedIcons; }
 
     TLoginForm& LoginForm() { return *m_login; }
+    TMainForm& MainForm() { return *m_main; }
     TZapytanieForm& ZapytanieForm() { return *m_zapytanie; }
     TPodkladForm& PodkladForm() { return *m_podklad; }
     TPodsumowanieForm& PodsumowanieForm() { return *m_podsumowanie; }
@@ -151,6 +153,7 @@ private:
     // creation order matters only for what its creation does, which is nothing.
     std::unique_ptr<TPodkladForm> m_podklad;
     std::unique_ptr<TLoginForm> m_login;
+    std::unique_ptr<TMainForm> m_main;
     std::unique_ptr<TPodsumowanieForm> m_podsumowanie;
     std::unique_ptr<TZapytanieForm> m_zapytanie;
     std::unique_ptr<TPoprawneForm> m_poprawne;

@@ -7,7 +7,8 @@
 #include <string>
 
 // A small installation and content tree that a Program can start on: Dravik.ini, the first
-// advice page, the backgrounds and the 34 button pictures, all painted plainly.
+// advice page, the backgrounds and the 34 button pictures, all painted plainly; the main
+// room's picture, its ten button pictures and its ten clips (tests/support/MiniClips.cpp).
 class MiniInstallation {
 public:
     MiniInstallation();

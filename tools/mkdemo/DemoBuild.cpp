@@ -3,6 +3,7 @@
 #include "mkdemo/Backgrounds.h"
 #include "mkdemo/GeneratedAsset.h"
 #include "mkdemo/Icons.h"
+#include "mkdemo/MainRoomAssets.h"
 #include "mkdemo/Sounds.h"
 #include "mkdemo/SourceCopy.h"
 #include "mkdemo/SpokenAdvice.h"
@@ -13,7 +14,8 @@ int BuildDemo(const DemoTrees& trees, const QString& generator) {
     // Every subject of generated content hands out its files here.
     std::vector<GeneratedAsset> assets;
     for (std::vector<GeneratedAsset> subject :
-         {IconAssets(), BackgroundAssets(), SoundAssets(), SpokenAdviceAssets(trees.source)}) {
+         {IconAssets(), BackgroundAssets(), SoundAssets(), SpokenAdviceAssets(trees.source),
+          MainRoomAssets()}) {
         assets.insert(assets.end(), std::make_move_iterator(subject.begin()),
                       std::make_move_iterator(subject.end()));
     }
