@@ -9,6 +9,7 @@
 #include "navigation/FrmWybCwicz.h"
 #include "navigation/FrmWybTest.h"
 #include "navigation/FrmWybTestLit.h"
+#include "navigation/FrmMain.h"
 #include "platform/Codec.h"
 #include "platform/ContentPath.h"
 #include "platform/MediaPlayer.h"
@@ -48,13 +49,16 @@ bool Program::Create() {
     m_login = std::make_unique<TLoginForm>(*this, m_podklad.get());
     if (!m_login->FormCreate())
         return false;
-    // The main screen's creation reads the lists; until that screen exists, it happens here.
+    m_main = std::make_unique<TMainForm>(*this, m_random, m_podklad.get());
+    // The main screen's creation reads the lists, which the Program keeps, then its own pictures.
     try {
         m_lists = LoadCatalogue(m_installRoot);
     } catch (const ContentError& error) {
         m_messages.showMessage(DescribeContentError(error));
         return false;
     }
+    if (!m_main->FormCreate())
+        return false;
     QWidget* backdrop = m_podklad.get();
     m_chooserIcons = PaintChooserIcons();
     m_wybCwicz = std::make_unique<TWybCwiczForm>(*this, backdrop);
@@ -64,8 +68,8 @@ bool Program::Create() {
     m_wybTest = std::make_unique<TWybTestForm>(*this, backdrop);
     m_zapytanie = std::make_unique<TZapytanieForm>(*this, backdrop);
     m_topTenForm = std::make_unique<TTopTenForm>(*this, backdrop);
-    m_wybTestLit = std::make_unique<TWybTestLitForm>(*this, backdrop);
     m_changeFace = std::make_unique<TChangeFaceForm>(*this, backdrop);
+    m_wybTestLit = std::make_unique<TWybTestLitForm>(*this, backdrop);
     m_poprawne = std::make_unique<TPoprawneForm>(*this, backdrop);
     m_poprawne2 = std::make_unique<TPoprawne2Form>(*this, backdrop);
     m_recorder = std::make_unique<ResultRecorder>(m_lists.Catalogue, m_running, m_results, m_pupil, m_topTen,
@@ -141,7 +145,9 @@ void Program::WriteSettings() {
     }
 }
 
-void Program::ShowMainScreen() {}
+void Program::ShowMainScreen() {
+    m_main->show();
+}
 
 void Program::OpenExerciseChooser() {
     m_wybCwicz->Open();

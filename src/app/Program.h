@@ -31,6 +31,7 @@ class SharedServices;
 class TChangeFaceForm;
 class TLoginForm;
 class TNewLoginFOrm;
+class TMainForm;
 class TMyImageList;
 class TPodkladForm;
 class TTopTenForm;
@@ -137,6 +138,7 @@ public:
     TLoginForm& LoginForm() { return *m_login; }
     TNewLoginFOrm& NewLoginForm() { return *m_newLogin; }
     TChangeFaceForm& ChangeFaceForm() { return *m_changeFace; }
+    TMainForm& MainForm() { return *m_main; }
     TZapytanieForm& ZapytanieForm() { return *m_zapytanie; }
     TPodkladForm& PodkladForm() { return *m_podklad; }
     TPodsumowanieForm& PodsumowanieForm() { return *m_podsumowanie; }
@@ -176,6 +178,7 @@ private:
     std::unique_ptr<TPodkladForm> m_podklad;
     std::unique_ptr<TLoginForm> m_login;
     std::unique_ptr<TNewLoginFOrm> m_newLogin;
+    std::unique_ptr<TMainForm> m_main;
     std::unique_ptr<TPodsumowanieForm> m_podsumowanie;
     std::unique_ptr<TZapytanieForm> m_zapytanie;
     std::unique_ptr<TTopTenForm> m_topTenForm;

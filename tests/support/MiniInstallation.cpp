@@ -15,6 +15,11 @@ const char* const ButtonFiles[] = {
     "PodrBac2", "Nowa",   "Play",  "Stop",     "Cofnij",
 };
 
+// The main room's button pictures, in the order of its image list.
+const char* const MainButtonFiles[] = {
+    "Multim", "Ustawie", "Cos", "Cwicz", "Podrecz", "Window", "Wyprac", "OProgr", "TopTen", "Test",
+};
+
 void savePicture(const std::filesystem::path& file, QSize size, QRgb colour) {
     std::filesystem::create_directories(file.parent_path());
     QImage picture(size, QImage::Format_RGB32);
@@ -55,6 +60,16 @@ MiniInstallation::MiniInstallation() {
         std::filesystem::create_directories(file.parent_path());
         strip.save(QString::fromStdString(file.string()), "BMP");
     }
+    savePicture(content / "Back" / "Main.bmp", {640, 480}, qRgb(250, 225, 190));
+    std::filesystem::create_directories(content / "Ikonki" / "Main");
+    for (const char* name : MainButtonFiles) {
+        std::filesystem::copy_file(content / "Ikonki" / "OK.bmp",
+                                   content / "Ikonki" / "Main" / (std::string(name) + ".bmp"));
+    }
+    const auto anims = m_tree.path() / "Zelmora" / "anims";
+    std::filesystem::create_directories(anims);
+    for (const auto& clip : std::filesystem::directory_iterator(ZELMORA_MINI_CLIPS))
+        std::filesystem::copy_file(clip.path(), anims / clip.path().filename());
     m_tree.write("Zelmora/Ravozore/X001_WS.txt", "Dobra rada\r\n");
     const char* const faces[FaceCount] = {"Kot", "Pies", "Mis"};
     std::string faceList;

@@ -9,8 +9,9 @@
 
 // A small installation and content tree that a Program can start on: Dravik.ini, the first
 // advice page, the backgrounds, the 34 button pictures and a face list of FaceCount faces,
-// all painted plainly; the choosers' backgrounds, area switches and click sound. No pupils
-// are registered.
+// all painted plainly; the choosers' backgrounds, area switches and click sound; the main
+// room's picture, its ten button pictures and its ten clips (tests/support/MiniClips.cpp). No
+// pupils are registered.
 class MiniInstallation {
 public:
     // The one colour of every area switch picture, by the switch's state.

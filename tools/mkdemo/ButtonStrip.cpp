@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -83,7 +84,41 @@ QImage withKeyColour(const QImage& strip) {
     return keyed;
 }
 
+// The glow behind a thing of any shape: its outline grown by two pixels.
+QImage glowAround(const QImage& picture) {
+    constexpr int Reach = 2;
+    QImage glow = transparentImage(picture.width(), picture.height());
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            int alpha = 0;
+            for (int dy = -Reach; dy <= Reach; ++dy) {
+                for (int dx = -Reach; dx <= Reach; ++dx) {
+                    if (dx * dx + dy * dy > Reach * Reach + 1 || !picture.valid(x + dx, y + dy))
+                        continue;
+                    alpha = std::max(alpha, qAlpha(picture.pixel(x + dx, y + dy)));
+                }
+            }
+            glow.setPixel(x, y,
+                          qPremultiply(qRgba(GlowColour.red(), GlowColour.green(),
+                                             GlowColour.blue(), alpha)));
+        }
+    }
+    return glow;
+}
+
 } // namespace
+
+QImage ButtonStripFromPicture(const QImage& picture) {
+    const QImage button = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage strip = transparentImage(ButtonFrameSize * ButtonFrameCount, ButtonFrameSize);
+    QPainter painter(&strip);
+    painter.drawImage(0, 0, button);
+    painter.drawImage(ButtonFrameSize, 0, glowAround(button));
+    painter.drawImage(ButtonFrameSize, 0, shaded(button, 0.22));
+    painter.drawImage(2 * ButtonFrameSize + 1, 1, shaded(button, -0.2));
+    painter.end();
+    return withKeyColour(strip);
+}
 
 QImage ButtonStrip(const QColor& colour, SymbolPainter symbol) {
     const QImage button = paintButton(colour, symbol);

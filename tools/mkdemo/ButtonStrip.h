@@ -21,3 +21,8 @@ inline constexpr int ButtonFrameCount = 3;
 // `colour` carrying the symbol, on the key colour. Edges are hard so that no half-blended
 // pixel of the key colour shows as a fringe on the screen's background.
 QImage ButtonStrip(const QColor& colour, SymbolPainter symbol);
+
+// A button picture from a thing painted on transparency within one 33×33 frame, such as the
+// things of a painted room: the thing itself; brighter, ringed with the golden glow; darker
+// and one pixel lower and to the right. Coverage below half becomes the key colour.
+QImage ButtonStripFromPicture(const QImage& picture);

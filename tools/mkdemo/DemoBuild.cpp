@@ -6,6 +6,7 @@
 #include "mkdemo/GeneratedAsset.h"
 #include "mkdemo/Icons.h"
 #include "mkdemo/LoginPictures.h"
+#include "mkdemo/MainRoomAssets.h"
 #include "mkdemo/Sounds.h"
 #include "mkdemo/SourceCopy.h"
 #include "mkdemo/SpokenAdvice.h"
@@ -18,7 +19,7 @@ int BuildDemo(const DemoTrees& trees, const QString& generator) {
     std::vector<GeneratedAsset> assets;
     for (std::vector<GeneratedAsset> subject :
          {IconAssets(), BackgroundAssets(), SoundAssets(), SpokenAdviceAssets(trees.source),
-          TopTenAssets(), ChooserPictureAssets(), FaceAssets(), LoginAssets()}) {
+          TopTenAssets(), ChooserPictureAssets(), FaceAssets(), LoginAssets(), MainRoomAssets()}) {
         assets.insert(assets.end(), std::make_move_iterator(subject.begin()),
                       std::make_move_iterator(subject.end()));
     }

@@ -1,0 +1,123 @@
+#include "FrmMain.h"
+
+#include "app/Program.h"
+#include "controls/FreshOnMouse.h"
+#include "controls/TransparentButton.h"
+#include "navigation/ExerciseTimerComment.h"
+#include "platform/UserMessages.h"
+#include "shell/SharedServices.h"
+#include "users/FrmLogin.h"
+
+#include <QShowEvent>
+
+namespace {
+
+struct RoomButton {
+    const char* picture;
+    QPoint place;
+    const char* hint;
+};
+
+// The room's buttons by the index of their picture in the room's own list.
+const RoomButton RoomButtons[] = {
+    {"\\Ikonki\\Main\\Multim.bmp", {480, 0}, "Multimedia"},
+    {"\\Ikonki\\Main\\Ustawie.bmp", {509, 176}, "Ustawienia"},
+    {"\\Ikonki\\Main\\Cos.bmp", {478, 219}, "Słowniki"},
+    {"\\Ikonki\\Main\\Cwicz.bmp", {581, 222}, "Ćwiczenia"},
+    {"\\Ikonki\\Main\\Podrecz.bmp", {512, 352}, "Podręcznik"},
+    {"\\Ikonki\\Main\\Window.bmp", {310, 47}, "Koniec"},
+    {"\\Ikonki\\Main\\Wyprac.bmp", {75, 342}, "Wzory wypracowań"},
+    {"\\Ikonki\\Main\\OProgr.bmp", {157, 111}, "O programie"},
+    {"\\Ikonki\\Main\\TopTen.bmp", {0, 0}, "Lista najlepszych"},
+    {"\\Ikonki\\Main\\Test.bmp", {0, 150}, "Test z literatury"},
+};
+
+} // namespace
+
+TMainForm::TMainForm(Program& program, RandomSource& random, QWidget* backdrop)
+    : Screen(program, QSize(640, 480), QuitRule::AskToQuit, backdrop)
+    , TB_Multim(AddButton(0))
+    , TB_Ustaw(AddButton(1))
+    , TB_Cos(AddButton(2))
+    , TB_Cwicz(AddButton(3))
+    , TB_Podrecznik(AddButton(4))
+    , TB_Koniec(AddButton(5))
+    , TB_Wyprac(AddButton(6))
+    , TB_About(AddButton(7))
+    , TB_topten(AddButton(8))
+    , TB_TestLit(AddButton(9))
+    , Idle(*this, program.InstallRoot(), random, program.Messages())
+    , lbl_anim_logo(new TFreshOnMouse(this))
+    , m_random(random) {
+    lbl_anim_logo->setGeometry(488, 296, 73, 49);
+    lbl_anim_logo->setCursor(Qt::WhatsThisCursor);
+    m_program.Services().SetIdleAnimations(&Idle);
+
+    // The buttons of the areas still to come show their hints and do nothing yet.
+    connect(TB_Cwicz, &TTransparentButton::clicked, this,
+            [this] { m_program.OpenExerciseChooser(); });
+    connect(TB_TestLit, &TTransparentButton::clicked, this,
+            [this] { m_program.OpenLiteratureTestChooser(); });
+    connect(TB_topten, &TTransparentButton::clicked, this, [this] { m_program.OpenTopTen(); });
+    connect(TB_Koniec, &TTransparentButton::clicked, this, &TMainForm::TB_KoniecClick);
+    connect(lbl_anim_logo, &TFreshOnMouse::clicked, this, [this] { Idle.PlayLogo(); });
+    connect(&m_program.ExerciseTimer(), &QTimer::timeout, this, &TMainForm::Timer_CwiczTimer);
+}
+
+TMainForm::~TMainForm() {
+    m_program.Services().SetIdleAnimations(nullptr);
+}
+
+TTransparentButton* TMainForm::AddButton(int image) {
+    const RoomButton& button = RoomButtons[image];
+    return CreateStandardButton(this, &MyImageList1, button.place, image,
+                                QString::fromUtf8(button.hint));
+}
+
+bool TMainForm::FormCreate() {
+    try {
+        for (const RoomButton& button : RoomButtons) {
+            MyImageList1.AddPicture(m_program.ContentPath(QString::fromLatin1(button.picture)), 3,
+                                    0, 0);
+        }
+    } catch (const ImageListError& error) {
+        QString message = error.message();
+        if (!message.contains(error.file()))
+            message += QStringLiteral(" („%1”)").arg(error.file());
+        m_program.Messages().showMessage(message);
+        return false;
+    }
+    return true;
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    Screen::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TMainForm::FormShow() {
+    SharedServices& services = m_program.Services();
+    // Stopped first, so that the showing always starts the cycle afresh.
+    services.IdleStop();
+    m_program.LoginForm().hide();
+    LoadBackground(m_program.ContentPath(QStringLiteral("\\Back\\Main.bmp")));
+    m_program.ComputeTopTen();
+    services.IdleRestart();
+}
+
+void TMainForm::TB_KoniecClick() {
+    SharedServices& services = m_program.Services();
+    services.IdleStop();
+    m_program.ConfirmQuit();
+    if (!m_program.Ended())
+        services.IdleRestart();
+}
+
+void TMainForm::Timer_CwiczTimer() {
+    const std::optional<std::string> comment =
+        ExerciseTimerComment(m_program.Running(), m_program.CurrentSettings().O_Animki,
+                             m_program.SignedInPupil().IsMan(), m_random);
+    if (comment)
+        m_program.Services().PlayComment(*comment);
+}
