@@ -5,11 +5,13 @@
 #include "controls/TransparentButton.h"
 #include "exercises/ExerciseScreen.h"
 #include "exercises/spacje/FrmCw_Spacje.h"
+#include "guidance/FrmPoprawne.h"
+#include "guidance/FrmPoprawne2.h"
 #include "navigation/ChooserIconPictures.h"
+#include "navigation/FrmMain.h"
 #include "navigation/FrmWybCwicz.h"
 #include "navigation/FrmWybTest.h"
 #include "navigation/FrmWybTestLit.h"
-#include "navigation/FrmMain.h"
 #include "platform/Codec.h"
 #include "platform/ContentPath.h"
 #include "platform/MediaPlayer.h"
@@ -26,11 +28,8 @@
 #include "users/FrmNewLogin.h"
 #include "users/FrmPodsumowanie.h"
 #include "users/FrmTopTen.h"
-#include "users/RegistryForRanking.h"
 #include "users/ResultRecorder.h"
 #include "users/TopTenFiles.h"
-#include "guidance/FrmPoprawne.h"
-#include "guidance/FrmPoprawne2.h"
 
 #include <QApplication>
 #include <QThread>
@@ -72,8 +71,9 @@ bool Program::Create() {
     m_wybTestLit = std::make_unique<TWybTestLitForm>(*this, backdrop);
     m_poprawne = std::make_unique<TPoprawneForm>(*this, backdrop);
     m_poprawne2 = std::make_unique<TPoprawne2Form>(*this, backdrop);
-    m_recorder = std::make_unique<ResultRecorder>(m_lists.Catalogue, m_running, m_results, m_pupil, m_topTen,
-                                                  m_settings, *m_services, m_messages, *m_podsumowanie, m_random);
+    m_recorder = std::make_unique<ResultRecorder>(m_lists.Catalogue, m_running, m_results, m_pupil,
+                                                  m_topTen, m_settings, *m_services, m_messages,
+                                                  *m_podsumowanie, m_random);
     ApplyInfoButtonSetting();
     return true;
 }
@@ -157,17 +157,32 @@ void Program::OpenLiteratureTestChooser() {
     m_wybTestLit->Open();
 }
 
+std::vector<RankingCandidate> Program::RankingCandidates() const {
+    std::vector<RankingCandidate> pupils;
+    for (int index = 0; index < m_users.Count(); ++index) {
+        try {
+            const UserRecord pupil = m_users.Record(index);
+            pupils.push_back({pupil.Name, pupil.Folder, pupil.Face.value_or(0)});
+        } catch (const ContentError&) {
+            // Reported when the registry was read; a line nobody can sign in with has no place.
+        }
+    }
+    return pupils;
+}
+
 void Program::OpenTopTen() {
     // The ranking reads every pupil's file, this pupil's latest work included.
     m_recorder->SaveResults();
-    m_topTenForm->ShowRanking(
-        RankPupils(m_installRoot, ReadRankingCandidates(m_installRoot, m_messages), m_messages),
-        ReadFaceNames(m_installRoot, m_messages));
+    std::vector<std::string> faceNames;
+    for (int face = 1; face <= m_faces.Count(); ++face)
+        faceNames.push_back(m_faces.Name(face));
+    m_topTenForm->ShowRanking(RankPupils(m_installRoot, RankingCandidates(), m_messages),
+                              faceNames);
     m_topTenForm->exec();
 }
 
 void Program::ComputeTopTen() {
-    const std::vector<RankingCandidate> pupils = ReadRankingCandidates(m_installRoot, m_messages);
+    const std::vector<RankingCandidate> pupils = RankingCandidates();
     if (pupils.empty())
         return;
     ApplyRanking(m_topTen, RankPupils(m_installRoot, pupils, m_messages), m_pupil.Folder);

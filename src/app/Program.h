@@ -10,6 +10,7 @@
 #include "users/Pupil.h"
 #include "users/RandomSource.h"
 #include "users/ResultTable.h"
+#include "users/TopTenRanking.h"
 #include "users/TopTenState.h"
 #include "users/UserRegistry.h"
 
@@ -193,5 +194,7 @@ private:
     std::array<std::unique_ptr<ExerciseScreen>, KindCount> m_exerciseForms;
 
     void AddExerciseForm(std::unique_ptr<ExerciseScreen> screen);
+    // The registry's pupils as the ranking takes them.
+    std::vector<RankingCandidate> RankingCandidates() const;
     void ApplyInfoButtonSetting();
 };
