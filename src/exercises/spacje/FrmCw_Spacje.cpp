@@ -18,6 +18,9 @@ namespace {
 
 constexpr int SpacjeKind = 12;
 constexpr const char* ClickSound = "\\Sound\\OK.wav";
+// A line edit keeps two pixels of margin on each side and one for its cursor; without this
+// room it would scroll the pupil's text by a letter.
+constexpr int EditBoxSlack = 5;
 
 QFont ExerciseFont() {
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -140,7 +143,7 @@ void TCW_SpacjeForm::Edit1Change(const QString& text) {
     DXRamka->update();
     const SpacjeRect box = SpacjeLayout(*m_exercise, m_measure)
                                .EditBox(m_exercise->CurrentLine(), DXRamka->x(), DXRamka->y());
-    Edit1->setFixedWidth(box.Width);
+    Edit1->setFixedWidth(box.Width + EditBoxSlack);
 }
 
 void TCW_SpacjeForm::PlaceEditBox(bool focus) {
@@ -149,7 +152,7 @@ void TCW_SpacjeForm::PlaceEditBox(bool focus) {
     const SpacjeRect box = SpacjeLayout(*m_exercise, m_measure)
                                .EditBox(m_exercise->CurrentLine(), DXRamka->x(), DXRamka->y());
     Edit1->move(box.Left, box.Top);
-    Edit1->setFixedWidth(box.Width);
+    Edit1->setFixedWidth(box.Width + EditBoxSlack);
     if (focus) {
         Edit1->setFocus();
         Edit1->selectAll();
