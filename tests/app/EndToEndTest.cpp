@@ -1,0 +1,99 @@
+#include "app/Program.h"
+#include "controls/SKDrawList2.h"
+#include "controls/TransparentButton.h"
+#include "exercises/spacje/FrmCw_Spacje.h"
+#include "navigation/FrmMain.h"
+#include "navigation/FrmWybCwicz.h"
+#include "platform/Codec.h"
+#include "platform/TextFiles.h"
+#include "shell/FrmZapytanie.h"
+#include "shell/TextLines.h"
+#include "support/RecordingMessages.h"
+#include "support/TempTree.h"
+#include "users/FrmLogin.h"
+#include "users/FrmNewLogin.h"
+#include "users/FrmPodsumowanie.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+// A pupil's first session on a copy of the demo installation, driven the way a pupil does it.
+TEST(EndToEnd, APupilSolvesASpacesExerciseAndFindsThePointsSaved) {
+    TempTree tree;
+    const std::filesystem::path demo = ZELMORA_DEMO_INSTALL;
+    const std::filesystem::path install = tree.path() / "Zelmora";
+    std::filesystem::copy(demo, install, std::filesystem::copy_options::recursive);
+    std::vector<std::string> settings =
+        ReadTextLines(QString::fromStdString((install / "Dravik.ini").string()));
+    settings[1] = "CD=" + (demo.parent_path() / "Zelmora-CD").string();
+    WriteFileAtomically(QString::fromStdString((install / "Dravik.ini").string()),
+                        joinCrLf(settings));
+
+    RecordingMessages messages;
+    Program program(QString::fromStdString(install.string()) + "/", messages);
+    ASSERT_TRUE(program.Create()) << messages.shown.join('\n').toStdString();
+    program.Start();
+
+    // A new pupil: the name, then O.K.
+    QTimer::singleShot(0, &program.NewLoginForm(), [&program] {
+        TNewLoginFOrm& form = program.NewLoginForm();
+        QTest::keyClicks(form.Edit1, "Ala");
+        QTest::mouseClick(form.btn_OK, Qt::LeftButton);
+    });
+    QTest::mouseClick(program.LoginForm().btn_nowy, Qt::LeftButton);
+    ASSERT_EQ(program.SignedInPupil().Name, "Ala") << messages.shown.join('\n').toStdString();
+    EXPECT_TRUE(program.MainForm().isVisible());
+    EXPECT_FALSE(program.LoginForm().isVisible());
+
+    // The exercise chooser: "by" with verbs, the first row by title, solved at the first check.
+    int entry = 0;
+    QTimer::singleShot(0, &program.WybCwiczForm(), [&] {
+        TWybCwiczForm& chooser = program.WybCwiczForm();
+        chooser.ListBox1->setCurrentRow(0);
+        entry = chooser.ListBox1->ItemValue(0);
+        QTest::mouseClick(chooser.btn_OK, Qt::LeftButton);
+        auto* screen = static_cast<TCW_SpacjeForm*>(program.ActiveExerciseForm());
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(screen->isVisible());
+        for (int line = 0; line < screen->Exercise()->LineCount(); ++line) {
+            if (line > 0)
+                QTest::keyClick(screen->Edit1, Qt::Key_Down);
+            screen->Edit1->setText(FromCp1250(screen->Exercise()->Line(line).Answers.front()));
+        }
+        screen->btn_sprawdz->clicked();
+        TPodsumowanieForm& summary = program.PodsumowanieForm();
+        EXPECT_TRUE(summary.isVisible());
+        EXPECT_EQ(summary.lbl_Procenty->text(), QString::fromUtf8("Poprawność rozwiązania: 100 %"));
+        QTest::mouseClick(summary.btn_OK_True, Qt::LeftButton);
+        QTest::mouseClick(screen->btn_Zakoncz, Qt::LeftButton);
+        EXPECT_FALSE(screen->isVisible());
+        QTest::keyClick(&chooser, Qt::Key_Escape);
+    });
+    program.OpenExerciseChooser();
+    ASSERT_GT(entry, 0);
+
+    // Quitting through the question.
+    QTimer::singleShot(0, &program.ZapytanieForm(), [&program] {
+        QTest::mouseClick(program.ZapytanieForm().btn_tak, Qt::LeftButton);
+    });
+    program.ConfirmQuit();
+    EXPECT_TRUE(program.Ended());
+
+    const std::vector<std::string> results =
+        ReadTextLines(QString::fromStdString((install / "Login/1/dane.txt").string()));
+    const std::string& row = results.at(static_cast<std::size_t>(entry - 1));
+    const std::string weight = program.Catalogue().Entry(entry).EntryWeight;
+    EXPECT_EQ(row.substr(0, row.find('=')), program.Catalogue().Entry(entry).EntryName);
+    EXPECT_NE(row.find("=100="), std::string::npos) << row;
+    EXPECT_NE(row.find("=1=" + std::to_string(4 * std::stoi(weight)) + "="), std::string::npos)
+        << row;
+}
+
+} // namespace
