@@ -5,8 +5,12 @@
 #include "controls/TransparentButton.h"
 #include "exercises/ExerciseScreen.h"
 #include "exercises/spacje/FrmCw_Spacje.h"
+#include "guidance/FrmAnimacja.h"
+#include "guidance/FrmAnimacja1.h"
+#include "guidance/FrmAnimacja2.h"
 #include "guidance/FrmPoprawne.h"
 #include "guidance/FrmPoprawne2.h"
+#include "guidance/NarratorStart.h"
 #include "navigation/ChooserIconPictures.h"
 #include "navigation/FrmMain.h"
 #include "navigation/FrmWybCwicz.h"
@@ -69,7 +73,13 @@ bool Program::Create() {
     m_topTenForm = std::make_unique<TTopTenForm>(*this, backdrop);
     m_changeFace = std::make_unique<TChangeFaceForm>(*this, backdrop);
     m_wybTestLit = std::make_unique<TWybTestLitForm>(*this, backdrop);
+    m_animacja = std::make_unique<TAnimacjaForm>(*this, backdrop);
     m_poprawne = std::make_unique<TPoprawneForm>(*this, backdrop);
+    m_animacja1 = std::make_unique<TAnimacja1Form>(*this, backdrop);
+    m_animacja2 = std::make_unique<TAnimacja2Form>(*this, backdrop);
+    m_narrators =
+        std::make_unique<NarratorStart>(*m_services, *m_animacja1, *m_animacja, *m_animacja2);
+    m_services->SetNarratorLauncher(m_narrators.get());
     m_poprawne2 = std::make_unique<TPoprawne2Form>(*this, backdrop);
     m_recorder = std::make_unique<ResultRecorder>(m_lists.Catalogue, m_running, m_results, m_pupil,
                                                   m_topTen, m_settings, *m_services, m_messages,

@@ -23,6 +23,10 @@
 #include <memory>
 
 class ExerciseEndings;
+class NarratorStart;
+class TAnimacja1Form;
+class TAnimacja2Form;
+class TAnimacjaForm;
 class ResultRecorder;
 class TPodsumowanieForm;
 class TPoprawne2Form;
@@ -149,6 +153,9 @@ public:
     TWybCwiczForm& WybCwiczForm() { return *m_wybCwicz; }
     TWybTestForm& WybTestForm() { return *m_wybTest; }
     TWybTestLitForm& WybTestLitForm() { return *m_wybTestLit; }
+    TAnimacjaForm& AnimacjaForm() { return *m_animacja; }
+    TAnimacja1Form& Animacja1Form() { return *m_animacja1; }
+    TAnimacja2Form& Animacja2Form() { return *m_animacja2; }
 
 private:
     QString m_installRoot;
@@ -189,6 +196,10 @@ private:
     std::unique_ptr<TWybCwiczForm> m_wybCwicz;
     std::unique_ptr<TWybTestForm> m_wybTest;
     std::unique_ptr<TWybTestLitForm> m_wybTestLit;
+    std::unique_ptr<TAnimacjaForm> m_animacja;
+    std::unique_ptr<TAnimacja1Form> m_animacja1;
+    std::unique_ptr<TAnimacja2Form> m_animacja2;
+    std::unique_ptr<NarratorStart> m_narrators;
     std::unique_ptr<ResultRecorder> m_recorder;
     // By kind number less one; empty while a kind has no screen.
     std::array<std::unique_ptr<ExerciseScreen>, KindCount> m_exerciseForms;

@@ -21,7 +21,7 @@ public:
     virtual void ArmSleepTimer(int milliseconds) = 0;
 };
 
-// Starts a narrator ('C' the girl, 'D' the boy, 'M' Ravozore) speaking a comment.
+// Starts a narrator ('D' the girl, 'M' Ravozore, 'C' the boy) speaking a comment.
 class NarratorLauncher {
 public:
     virtual ~NarratorLauncher() = default;

@@ -1,6 +1,7 @@
 #include "MiniInstallation.h"
 
 #include "SilentWave.h"
+#include "guidance/Narrators.h"
 
 #include <QImage>
 
@@ -37,6 +38,12 @@ MiniInstallation::MiniInstallation() {
     savePicture(content / "Back" / "Podsum.bmp", {444, 156}, qRgb(230, 250, 210));
     savePicture(content / "Back" / "Poprawne.bmp", {352, 115}, qRgb(250, 220, 180));
     savePicture(content / "Back" / "Poprawn2.bmp", {280, 76}, qRgb(250, 250, 160));
+    savePicture(content / "Back" / "A_Dziew.bmp", {331, 436}, qRgb(250, 200, 220));
+    savePicture(content / "Back" / "A_Sher.bmp", {319, 303}, qRgb(200, 190, 250));
+    savePicture(content / "Back" / "A_Chlop.bmp", {318, 378}, qRgb(190, 230, 250));
+    for (const std::string& comment : AllCommentNames())
+        m_tree.write("CD/Koment/" + std::string(1, comment.front()) + "/" + comment + ".wav",
+                     silentWave(50));
     for (const char* chooser : {"WybCwicz.bmp", "WybTest.bmp", "WybTLit.bmp"})
         savePicture(content / "Back" / chooser, {555, 300}, qRgb(200, 230, 250));
     // The exercise chooser's area switches: coloured when on, grey when off.

@@ -10,8 +10,8 @@
 // A small installation and content tree that a Program can start on: Dravik.ini, the first
 // advice page, the backgrounds, the 34 button pictures and a face list of FaceCount faces,
 // all painted plainly; the choosers' backgrounds, area switches and click sound; the main
-// room's picture, its ten button pictures and its ten clips (tests/support/MiniClips.cpp). No
-// pupils are registered.
+// room's picture, its ten button pictures and its ten clips (tests/support/MiniClips.cpp); the
+// narrators' pictures and a short silent voice for every comment. No pupils are registered.
 class MiniInstallation {
 public:
     // The one colour of every area switch picture, by the switch's state.

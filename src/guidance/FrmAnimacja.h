@@ -1,0 +1,11 @@
+#pragma once
+
+#include "guidance/NarratorScreen.h"
+
+// Ravozore, the wise old wizard, who speaks the comments whose names begin with "M".
+class TAnimacjaForm : public NarratorScreen {
+    Q_OBJECT
+
+public:
+    TAnimacjaForm(Program& program, QWidget* backdrop);
+};
