@@ -4,6 +4,7 @@
 #include "CheckContext.h"
 #include "ExerciseChecks.h"
 #include "ListLineChecks.h"
+#include "NarratorChecks.h"
 #include "PupilChecks.h"
 
 #include <QFileInfo>
@@ -21,6 +22,7 @@ constexpr Check Checks[] = {
     CheckExerciseFiles,
     CheckFaceList,
     CheckPupils,
+    CheckNarratorVoices,
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "mkdemo/Icons.h"
 #include "mkdemo/LoginPictures.h"
 #include "mkdemo/MainRoomAssets.h"
+#include "mkdemo/NarratorPictures.h"
 #include "mkdemo/Sounds.h"
 #include "mkdemo/SourceCopy.h"
 #include "mkdemo/SpokenAdvice.h"
@@ -19,7 +20,8 @@ int BuildDemo(const DemoTrees& trees, const QString& generator) {
     std::vector<GeneratedAsset> assets;
     for (std::vector<GeneratedAsset> subject :
          {IconAssets(), BackgroundAssets(), SoundAssets(), SpokenAdviceAssets(trees.source),
-          TopTenAssets(), ChooserPictureAssets(), FaceAssets(), LoginAssets(), MainRoomAssets()}) {
+          TopTenAssets(), ChooserPictureAssets(), FaceAssets(), LoginAssets(), MainRoomAssets(),
+          NarratorAssets()}) {
         assets.insert(assets.end(), std::make_move_iterator(subject.begin()),
                       std::make_move_iterator(subject.end()));
     }

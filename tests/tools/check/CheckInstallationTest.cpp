@@ -331,6 +331,18 @@ const CheckCase BrokenCases[] = {
      [](const MiniInstallation& mini) { mini.remove("Zelmora/Facjaty/spis.txt"); },
      {{"Zelmora/Facjaty/spis.txt", 0, Severity::Error, "nie można otworzyć"}},
      Verdict::Errors},
+    {"CommentVoiceMissingButItsFallbackIsThere",
+     [](const MiniInstallation& mini) { mini.remove("CD/Koment/M/M_KC_o02.wav"); },
+     {{"CD/Koment/M/M_KC_o02.wav", 0, Severity::Warning, "M_kc_o09"}},
+     Verdict::Clean},
+    {"CommentVoiceAndItsFallbackMissing",
+     [](const MiniInstallation& mini) {
+         mini.remove("CD/Koment/C/C_KC_o01.wav");
+         mini.remove("CD/Koment/C/C_KC_o07.wav");
+     },
+     {{"CD/Koment/C/C_KC_o01.wav", 0, Severity::Error, "C_kc_o07"},
+      {"CD/Koment/C/C_KC_o07.wav", 0, Severity::Error, "C_kc_o07"}},
+     Verdict::Errors},
 };
 
 class BrokenInstallation : public testing::TestWithParam<CheckCase> {};
