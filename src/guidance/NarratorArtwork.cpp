@@ -55,12 +55,20 @@ void PaintEye(QPainter& p, const QRectF& area, qreal open, const Palette& colour
     // The lid comes down from the top and covers what is not open.
     const qreal lidBottom = area.top() + area.height() * (1.0 - open);
     if (open < 1.0) {
+        // Inside the eye only, so the lid never shows as a patch on the face.
+        QPainterPath eye;
+        eye.addEllipse(area);
+        p.save();
+        p.setClipPath(eye);
         p.setBrush(colours.skin);
         p.setPen(Qt::NoPen);
-        p.drawRect(
-            QRectF(area.left() - 1, area.top() - 2, area.width() + 2, lidBottom - area.top() + 2));
+        p.drawRect(QRectF(area.left(), area.top(), area.width(), lidBottom - area.top()));
         p.setPen(QPen(QColor(60, 40, 30), 2.5, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(area.left(), lidBottom), QPointF(area.right(), lidBottom));
+        p.restore();
+        p.setPen(QPen(QColor(60, 40, 30), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(area);
     }
 }
 
