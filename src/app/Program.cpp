@@ -5,8 +5,10 @@
 #include "controls/TransparentButton.h"
 #include "exercises/ExerciseScreen.h"
 #include "exercises/spacje/FrmCw_Spacje.h"
+#include "guidance/FrmInfo.h"
 #include "guidance/FrmPoprawne.h"
 #include "guidance/FrmPoprawne2.h"
+#include "guidance/FrmRavozore.h"
 #include "navigation/ChooserIconPictures.h"
 #include "navigation/FrmMain.h"
 #include "navigation/FrmWybCwicz.h"
@@ -61,10 +63,12 @@ bool Program::Create() {
     QWidget* backdrop = m_podklad.get();
     m_chooserIcons = PaintChooserIcons();
     m_wybCwicz = std::make_unique<TWybCwiczForm>(*this, backdrop);
+    m_ravozore = std::make_unique<TRavozoreForm>(*this, backdrop);
     AddExerciseForm(std::make_unique<TCW_SpacjeForm>(*this, backdrop));
     m_newLogin = std::make_unique<TNewLoginFOrm>(*this, backdrop);
     m_podsumowanie = std::make_unique<TPodsumowanieForm>(*this, backdrop);
     m_wybTest = std::make_unique<TWybTestForm>(*this, backdrop);
+    m_info = std::make_unique<TInfoForm>(*this, backdrop);
     m_zapytanie = std::make_unique<TZapytanieForm>(*this, backdrop);
     m_topTenForm = std::make_unique<TTopTenForm>(*this, backdrop);
     m_changeFace = std::make_unique<TChangeFaceForm>(*this, backdrop);

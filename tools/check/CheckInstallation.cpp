@@ -3,6 +3,7 @@
 #include "CatalogueChecks.h"
 #include "CheckContext.h"
 #include "ExerciseChecks.h"
+#include "GuidanceChecks.h"
 #include "ListLineChecks.h"
 #include "PupilChecks.h"
 
@@ -14,13 +15,8 @@ namespace {
 // adds the check of its own files as one more row: a function that takes the CheckContext and
 // reads the kind's files with the kind's own reader.
 constexpr Check Checks[] = {
-    CheckCatalogueLines,
-    CheckReferenceListLines,
-    CheckWeights,
-    CheckDescriptors,
-    CheckExerciseFiles,
-    CheckFaceList,
-    CheckPupils,
+    CheckCatalogueLines, CheckReferenceListLines, CheckWeights,  CheckDescriptors,
+    CheckExerciseFiles,  CheckGuidanceTexts,      CheckFaceList, CheckPupils,
 };
 
 } // namespace
