@@ -2,6 +2,6 @@
 
 struct CheckContext;
 
-// The how-to-solve texts of the exercise kinds in Info\, and the advice pages in Ravozore\
-// that the exercise descriptors name, each with the reading of it in the content's Sound\.
+// The how-to-solve texts of the exercise kinds in the Info folder, and the advice pages in the
+// Ravozore folder that the exercise descriptors name, each with its reading in the content.
 void CheckGuidanceTexts(const CheckContext& context);
