@@ -8,8 +8,10 @@
 #include "guidance/FrmAnimacja.h"
 #include "guidance/FrmAnimacja1.h"
 #include "guidance/FrmAnimacja2.h"
+#include "guidance/FrmInfo.h"
 #include "guidance/FrmPoprawne.h"
 #include "guidance/FrmPoprawne2.h"
+#include "guidance/FrmRavozore.h"
 #include "guidance/NarratorStart.h"
 #include "navigation/ChooserIconPictures.h"
 #include "navigation/FrmMain.h"
@@ -65,10 +67,12 @@ bool Program::Create() {
     QWidget* backdrop = m_podklad.get();
     m_chooserIcons = PaintChooserIcons();
     m_wybCwicz = std::make_unique<TWybCwiczForm>(*this, backdrop);
+    m_ravozore = std::make_unique<TRavozoreForm>(*this, backdrop);
     AddExerciseForm(std::make_unique<TCW_SpacjeForm>(*this, backdrop));
     m_newLogin = std::make_unique<TNewLoginFOrm>(*this, backdrop);
     m_podsumowanie = std::make_unique<TPodsumowanieForm>(*this, backdrop);
     m_wybTest = std::make_unique<TWybTestForm>(*this, backdrop);
+    m_info = std::make_unique<TInfoForm>(*this, backdrop);
     m_zapytanie = std::make_unique<TZapytanieForm>(*this, backdrop);
     m_topTenForm = std::make_unique<TTopTenForm>(*this, backdrop);
     m_changeFace = std::make_unique<TChangeFaceForm>(*this, backdrop);

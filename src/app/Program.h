@@ -34,11 +34,13 @@ class TPoprawneForm;
 class ExerciseScreen;
 class SharedServices;
 class TChangeFaceForm;
+class TInfoForm;
 class TLoginForm;
 class TNewLoginFOrm;
 class TMainForm;
 class TMyImageList;
 class TPodkladForm;
+class TRavozoreForm;
 class TTopTenForm;
 class TWybCwiczForm;
 class TWybTestForm;
@@ -149,6 +151,8 @@ public:
     TPodsumowanieForm& PodsumowanieForm() { return *m_podsumowanie; }
     TPoprawneForm& PoprawneForm() { return *m_poprawne; }
     TPoprawne2Form& Poprawne2Form() { return *m_poprawne2; }
+    TInfoForm& InfoForm() { return *m_info; }
+    TRavozoreForm& RavozoreForm() { return *m_ravozore; }
     TTopTenForm& TopTenForm() { return *m_topTenForm; }
     TWybCwiczForm& WybCwiczForm() { return *m_wybCwicz; }
     TWybTestForm& WybTestForm() { return *m_wybTest; }
@@ -194,6 +198,8 @@ private:
     std::unique_ptr<TPoprawneForm> m_poprawne;
     std::unique_ptr<TPoprawne2Form> m_poprawne2;
     std::unique_ptr<TWybCwiczForm> m_wybCwicz;
+    std::unique_ptr<TRavozoreForm> m_ravozore;
+    std::unique_ptr<TInfoForm> m_info;
     std::unique_ptr<TWybTestForm> m_wybTest;
     std::unique_ptr<TWybTestLitForm> m_wybTestLit;
     std::unique_ptr<TAnimacjaForm> m_animacja;

@@ -5,6 +5,8 @@
 #include "app/Program.h"
 #include "controls/TransparentButton.h"
 #include "exercises/ExerciseEndings.h"
+#include "guidance/FrmInfo.h"
+#include "guidance/FrmRavozore.h"
 #include "navigation/ExerciseFolders.h"
 #include "navigation/Launcher.h"
 #include "platform/Codec.h"
@@ -43,6 +45,8 @@ ExerciseScreen::ExerciseScreen(Program& program, const ExerciseKind& kind, QWidg
     btn_Zakoncz = button(3, 392, "Wyjście");
     btn_Next->hide();
 
+    connect(btn_Info, &TTransparentButton::clicked, this, &ExerciseScreen::btn_InfoClick);
+    connect(btn_Ravozore, &TTransparentButton::clicked, this, &ExerciseScreen::btn_ravozoreClick);
     connect(btn_sprawdz, &TTransparentButton::clicked, this, &ExerciseScreen::btn_sprawdzClick);
     connect(btn_Next, &TTransparentButton::clicked, this, &ExerciseScreen::btn_NextClick);
     connect(btn_Zakoncz, &TTransparentButton::clicked, this, &ExerciseScreen::btn_ZakonczClick);
@@ -53,6 +57,25 @@ void ExerciseScreen::LoadExercise() {
     Finished = false;
     TakePendingExercise();
     DXRamka->update();
+}
+
+void ExerciseScreen::btn_InfoClick() {
+    TInfoForm& info = m_program.InfoForm();
+    if (info.LoadInstructionText(
+            m_program.InstallPath(QString::fromLatin1(m_kind.InstructionFile))))
+        info.show();
+}
+
+void ExerciseScreen::btn_ravozoreClick() {
+    AdviceList& advice = m_program.Advice();
+    if (advice.Pages.empty())
+        return;
+    advice.Current = 1;
+    TRavozoreForm& panel = m_program.RavozoreForm();
+    panel.btn_back->hide();
+    panel.btn_next->hide();
+    if (panel.LoadAdvicePage(advice.Pages.front()))
+        panel.show();
 }
 
 void ExerciseScreen::btn_sprawdzClick() {

@@ -44,6 +44,8 @@ public:
     TTransparentButton* btn_SBiog;
     TTransparentButton* btn_Zakoncz;
 
+    void btn_InfoClick();
+    void btn_ravozoreClick();
     void btn_sprawdzClick();
     void btn_NextClick();
     void btn_ZakonczClick();

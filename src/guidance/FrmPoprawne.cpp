@@ -1,8 +1,8 @@
 #include "FrmPoprawne.h"
 
 #include "app/Program.h"
-#include "exercises/ExerciseKinds.h"
 #include "controls/TransparentButton.h"
+#include "exercises/ExerciseKinds.h"
 #include "guidance/PanelLabel.h"
 #include "navigation/RunningExercise.h"
 

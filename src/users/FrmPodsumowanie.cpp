@@ -1,8 +1,8 @@
 #include "FrmPodsumowanie.h"
 
 #include "app/Program.h"
-#include "exercises/ExerciseKinds.h"
 #include "controls/TransparentButton.h"
+#include "exercises/ExerciseKinds.h"
 #include "navigation/RunningExercise.h"
 
 #include <QKeyEvent>

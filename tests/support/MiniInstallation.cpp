@@ -78,6 +78,7 @@ MiniInstallation::MiniInstallation() {
     for (const auto& clip : std::filesystem::directory_iterator(ZELMORA_MINI_CLIPS))
         std::filesystem::copy_file(clip.path(), anims / clip.path().filename());
     m_tree.write("Zelmora/Ravozore/X001_WS.txt", "Dobra rada\r\n");
+    m_tree.write("Zelmora/Info/Spacje.txt", "Popraw % zielony tekst.\r\n");
     const char* const faces[FaceCount] = {"Kot", "Pies", "Mis"};
     std::string faceList;
     for (int face = 1; face <= FaceCount; ++face) {

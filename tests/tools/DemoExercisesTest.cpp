@@ -336,8 +336,14 @@ TEST(DemoDescriptors, AreSevenLinesOfTheirKeysAndValues) {
             << path.toStdString();
         EXPECT_FALSE(descriptor->instructionText.empty()) << path.toStdString();
         EXPECT_GE(descriptor->instructionSize, 8) << path.toStdString();
-        EXPECT_TRUE(descriptor->advice == "0" || descriptor->advice == "1")
-            << path.toStdString() << ": advice pages the demo does not have";
+        if (descriptor->advice != "0" && descriptor->advice != "1") {
+            for (const QString& page : FromCp1250(descriptor->advice).split(QLatin1Char(','))) {
+                EXPECT_TRUE(ContentFileExists(InstallRoot, "\\Ravozore\\" + page + ".txt"))
+                    << path.toStdString() << ": advice page " << page.toStdString();
+                EXPECT_TRUE(ContentFileExists(ContentRoot, "\\Sound\\" + page + ".wav"))
+                    << path.toStdString() << ": reading of " << page.toStdString();
+            }
+        }
         const QImage background = backgroundOf(path, *descriptor);
         EXPECT_EQ(background.size(), QSize(640, 480)) << path.toStdString();
     }

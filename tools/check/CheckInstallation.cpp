@@ -3,6 +3,7 @@
 #include "CatalogueChecks.h"
 #include "CheckContext.h"
 #include "ExerciseChecks.h"
+#include "GuidanceChecks.h"
 #include "ListLineChecks.h"
 #include "NarratorChecks.h"
 #include "PupilChecks.h"
@@ -20,6 +21,7 @@ constexpr Check Checks[] = {
     CheckWeights,
     CheckDescriptors,
     CheckExerciseFiles,
+    CheckGuidanceTexts,
     CheckFaceList,
     CheckPupils,
     CheckNarratorVoices,

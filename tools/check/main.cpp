@@ -12,7 +12,8 @@ constexpr const char* Usage = R"(Użycie: zelmora-check FOLDER_INSTALACJI
 
 Sprawdza instalację Zelmory tak, jak czyta ją program: Dravik.ini, folder treści, pliki
 potrzebne przy starcie, spis ćwiczeń _Spis.txt, listy _Wszyst.txt, _W_1.txt i _FN_1.txt
-opisy ćwiczeń (.fcs) w folderach działów, spis podobizn Facjaty\spis.txt z obrazkami,
+opisy ćwiczeń (.fcs) w folderach działów, teksty „Jak rozwiązać ćwiczenie” (Info\), strony
+dobrych rad (Ravozore\) z ich nagraniami, spis podobizn Facjaty\spis.txt z obrazkami,
 rejestr uczniów Login\Logosy.txt oraz plik wyników dane.txt każdego ucznia.
 
 Każdy problem to jeden wiersz na standardowym wyjściu:

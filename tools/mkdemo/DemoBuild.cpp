@@ -4,6 +4,7 @@
 #include "mkdemo/ChooserPictures.h"
 #include "mkdemo/Faces.h"
 #include "mkdemo/GeneratedAsset.h"
+#include "mkdemo/GuidancePanels.h"
 #include "mkdemo/Icons.h"
 #include "mkdemo/LoginPictures.h"
 #include "mkdemo/MainRoomAssets.h"
@@ -21,7 +22,7 @@ int BuildDemo(const DemoTrees& trees, const QString& generator) {
     for (std::vector<GeneratedAsset> subject :
          {IconAssets(), BackgroundAssets(), SoundAssets(), SpokenAdviceAssets(trees.source),
           TopTenAssets(), ChooserPictureAssets(), FaceAssets(), LoginAssets(), MainRoomAssets(),
-          NarratorAssets()}) {
+          NarratorAssets(), GuidancePanelAssets()}) {
         assets.insert(assets.end(), std::make_move_iterator(subject.begin()),
                       std::make_move_iterator(subject.end()));
     }

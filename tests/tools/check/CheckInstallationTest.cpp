@@ -327,6 +327,27 @@ const CheckCase BrokenCases[] = {
      [](const MiniInstallation& mini) { mini.remove("Zelmora/Facjaty/Pies.bmp"); },
      {{"Zelmora/Facjaty/spis.txt", 2, Severity::Error, "brak obrazka"}},
      Verdict::Errors},
+    {"GuidanceTextsMissingOrTooLong",
+     [](const MiniInstallation& mini) {
+         WriteCatalogue(mini, {Exercise});
+         AddDescriptors(mini, {"1_FL/odmiana_F.fcs"});
+         mini.tree().write("Zelmora/1_FL/odmiana_F.fcs",
+                           "Polecenie:20,20,500,Arial CE,10,Popraw.\r\nRamka:30,120,500,300\r\n"
+                           "Tlo:tlo01\r\nObrazki:   aaa\r\nTemat:   x\r\n"
+                           "Dobre rady: R_JEST,R_BRAK\r\nR: Spacje\r\n");
+         mini.tree().write("Zelmora/Ravozore/R_JEST.txt", "Rada\r\n");
+         mini.tree().write("CD/Sound/R_JEST.wav", "RIFF");
+         mini.remove("Zelmora/Info/Spacje.txt");
+         std::string words;
+         for (int word = 0; word < 301; ++word)
+             words += "slowo ";
+         mini.tree().write("Zelmora/Info/Listy.txt", words + "\r\n");
+     },
+     {{"Zelmora/Info/Listy.txt", 0, Severity::Warning, "więcej niż 300 wyrazów"},
+      {"Zelmora/1_FL/odmiana_F.fcs", 6, Severity::Error, "brak strony dobrych rad"},
+      {"Zelmora/1_FL/odmiana_F.fcs", 6, Severity::Error, "brak nagrania strony dobrych rad"},
+      {"Zelmora/1_FL/odmiana_F.fcs", 7, Severity::Error, "brak tekstu"}},
+     Verdict::Errors},
     {"FaceListMissing",
      [](const MiniInstallation& mini) { mini.remove("Zelmora/Facjaty/spis.txt"); },
      {{"Zelmora/Facjaty/spis.txt", 0, Severity::Error, "nie można otworzyć"}},

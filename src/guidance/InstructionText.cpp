@@ -1,0 +1,51 @@
+#include "InstructionText.h"
+
+#include <algorithm>
+
+void InstructionText::Load(const std::vector<std::string>& lines) {
+    m_words.clear();
+    m_truncated = false;
+    for (const std::string& line : lines) {
+        for (std::string& word : PanelWords(line)) {
+            if (m_words.size() == WordCapacity) {
+                m_truncated = true;
+                return;
+            }
+            m_words.push_back(std::move(word));
+        }
+    }
+}
+
+std::vector<PlacedWord> InstructionText::LayOut(const PanelFonts& fonts, int boxWidth,
+                                                int lineHeight) const {
+    std::vector<PlacedWord> placed;
+    EmphasisState emphasis;
+    int x = 0;
+    int y = 0;
+    for (const std::string& stored : m_words) {
+        // The wrap is judged on the word as stored, markers and indent marks included.
+        if (x + fonts.In(emphasis.Style()).Width(stored + " ") > boxWidth) {
+            y += lineHeight;
+            x = 0;
+        }
+        if (stored == "@") {
+            y += lineHeight;
+            x = 0;
+            continue;
+        }
+        std::string word = stored;
+        if (!word.empty() && word.front() == IndentMark) {
+            const auto marks = std::count(word.begin(), word.end(), IndentMark);
+            std::erase(word, IndentMark);
+            x += IndentStep * static_cast<int>(marks);
+        }
+        if (emphasis.TakeMarker(word))
+            continue;
+        word += ' ';
+        const int width = fonts.In(emphasis.Style()).Width(word);
+        placed.push_back({std::move(word), x, y, emphasis.Style()});
+        x += width;
+        emphasis.WordDrawn();
+    }
+    return placed;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "exercises/QtTextMeasure.h"
+#include "guidance/PanelMarkup.h"
+
+#include <QFont>
+
+#include <vector>
+
+class QPainter;
+
+// A panel's drawing font in its normal, bold and italic styles: measures the words for the
+// layout and draws them where it placed them, black on the transparent box.
+class PanelFontSet {
+public:
+    PanelFontSet(const QString& family, int pointSize);
+
+    PanelFonts Measures() const { return {m_normalMeasure, m_boldMeasure, m_italicMeasure}; }
+    void Draw(QPainter& painter, const std::vector<PlacedWord>& words) const;
+
+private:
+    QFont m_normal;
+    QFont m_bold;
+    QFont m_italic;
+    QtTextMeasure m_normalMeasure;
+    QtTextMeasure m_boldMeasure;
+    QtTextMeasure m_italicMeasure;
+
+    const QFont& In(WordStyle style) const;
+};
+
+// The height of "Wy" in the given font, from which the panels space their lines.
+int LineHeightOf(const QString& family, int pointSize);
