@@ -6,6 +6,7 @@
 #include "exercises/ExerciseKinds.h"
 #include "exercises/ExerciseScreen.h"
 #include "exercises/PaintBox.h"
+#include "guidance/FrmRavozore.h"
 #include "navigation/Areas.h"
 #include "navigation/Attachments.h"
 #include "navigation/ExerciseDescriptor.h"
@@ -123,6 +124,8 @@ bool StartExercise(Program& program, const QString& descriptorFragment) {
         descriptorFragment.mid(descriptorFragment.lastIndexOf(QLatin1Char('\\')) + 1);
     running.CurrentExerciseName = ToCp1250(fileName.chopped(4));
     program.Advice() = AdviceList{descriptor.AdviceList, 1};
+    program.RavozoreForm().btn_next->setVisible(descriptor.AdviceList.size() >= 2);
+    program.RavozoreForm().btn_back->hide();
     const std::string attachments = RunningAttachments(program);
     running.HasMultimedia = PrepareExerciseMultimedia(attachments, program.Multimedia());
     running.HasBiography =

@@ -3,6 +3,7 @@
 #include "exercises/spacje/FrmCw_Spacje.h"
 #include "guidance/FrmPoprawne.h"
 #include "guidance/FrmPoprawne2.h"
+#include "guidance/FrmRavozore.h"
 #include "navigation/Launcher.h"
 #include "support/TestProgram.h"
 #include "users/FrmPodsumowanie.h"
@@ -92,6 +93,7 @@ TEST_F(SpacjeFixture, StartsWithTheEditBoxOverTheFirstGap) {
     const int ala = QFontMetrics(screen->Edit1->font()).horizontalAdvance(QStringLiteral("Ala "));
     EXPECT_EQ(screen->Edit1->pos(), QPoint(30 + ala, 120));
     EXPECT_FALSE(screen->btn_Ravozore->isVisible());
+    EXPECT_TRUE(program.RavozoreForm().btn_next->isHidden());
     EXPECT_TRUE(screen->btn_sprawdz->isVisible());
     EXPECT_FALSE(screen->btn_Next->isVisible());
 }
@@ -251,6 +253,18 @@ TEST_F(SpacjeFixture, AGivenUpTestPositionShowsTheAnswerPanel) {
     EXPECT_EQ(screen->Exercise()->Line(1).Segments[1], "niedu\xbfy");
     EXPECT_TRUE(screen->btn_Next->isVisible());
     EXPECT_FALSE(program.PodsumowanieForm().isVisible());
+}
+
+TEST_F(SpacjeFixture, AdvicePagesShowTheAdviceButtonAndItsPaging) {
+    std::string advised = Descriptor;
+    advised.replace(advised.find("Dobre rady: 0"), 13, "Dobre rady: R1,R2");
+    test.installation.tree().write("Zelmora/1_FL/rady_F.fcs", advised);
+    test.installation.tree().write("Zelmora/1_FL/rady_F.spc", SpacjeFile);
+    ASSERT_TRUE(StartExercise(program, QStringLiteral("\\1_FL\\rady_F.fcs")));
+    EXPECT_TRUE(screen->btn_Ravozore->isVisible());
+    EXPECT_EQ(program.Advice().Pages, (std::vector<std::string>{"R1", "R2"}));
+    EXPECT_FALSE(program.RavozoreForm().btn_next->isHidden());
+    EXPECT_TRUE(program.RavozoreForm().btn_back->isHidden());
 }
 
 } // namespace
