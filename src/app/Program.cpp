@@ -117,13 +117,23 @@ ExerciseScreen* Program::ExerciseForm(int kindNumber) const {
     return m_exerciseForms[static_cast<std::size_t>(kindNumber - 1)].get();
 }
 
-// The multiple-choice screen keeps its handbook and how-to buttons whatever happens.
-constexpr int KindWithoutBookButton = 19;
+namespace {
+
+// The multiple-choice screen's handbook and how-to buttons follow neither the area nor the
+// setting.
+constexpr int KindKeepingItsButtons = 19;
+
+} // namespace
 
 void Program::SetBookButtonsVisible(bool visible) {
+    SetButtonOnExerciseScreens(&ExerciseScreen::btn_Book, visible);
+}
+
+void Program::SetButtonOnExerciseScreens(TTransparentButton* ExerciseScreen::*button,
+                                         bool visible) {
     for (int kind = 1; kind <= KindCount; ++kind) {
-        if (ExerciseScreen* screen = ExerciseForm(kind); screen && kind != KindWithoutBookButton)
-            screen->btn_Book->setVisible(visible);
+        if (ExerciseScreen* screen = ExerciseForm(kind); screen && kind != KindKeepingItsButtons)
+            (screen->*button)->setVisible(visible);
     }
 }
 
@@ -133,10 +143,7 @@ void Program::AddExerciseForm(std::unique_ptr<ExerciseScreen> screen) {
 }
 
 void Program::ApplyInfoButtonSetting() {
-    for (int kind = 1; kind <= KindCount; ++kind) {
-        if (ExerciseScreen* screen = ExerciseForm(kind); screen && kind != KindWithoutBookButton)
-            screen->btn_Info->setVisible(m_settings.O_Info);
-    }
+    SetButtonOnExerciseScreens(&ExerciseScreen::btn_Info, m_settings.O_Info);
 }
 
 bool Program::ReadSettings() {

@@ -45,6 +45,7 @@ class TTopTenForm;
 class TWybCwiczForm;
 class TWybTestForm;
 class TWybTestLitForm;
+class TTransparentButton;
 class TZapytanieForm;
 class UserMessages;
 
@@ -214,4 +215,6 @@ private:
     // The registry's pupils as the ranking takes them.
     std::vector<RankingCandidate> RankingCandidates() const;
     void ApplyInfoButtonSetting();
+    // Shows or hides one button of the column on every exercise screen that follows the rules.
+    void SetButtonOnExerciseScreens(TTransparentButton* ExerciseScreen::*button, bool visible);
 };

@@ -46,6 +46,12 @@ int TMyImageList::AddPicture(const QString& file, int frames, int top, int left)
     return Count() - 1;
 }
 
+QString ImageListError::UserText() const {
+    if (m_message.contains(m_file))
+        return m_message;
+    return m_message + QStringLiteral(" („%1”)").arg(m_file);
+}
+
 const TMyBitmap* TMyImageList::Find(int index) const {
     if (index < 0 || index >= Count())
         return nullptr;

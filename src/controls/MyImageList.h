@@ -17,6 +17,8 @@ public:
 
     QString message() const { return m_message; }
     QString file() const { return m_file; }
+    // The message as the user sees it: the file is named even where the text leaves it out.
+    QString UserText() const;
 
 private:
     QString m_message;

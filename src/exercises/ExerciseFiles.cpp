@@ -1,5 +1,7 @@
 #include "ExerciseFiles.h"
 
+#include "navigation/Areas.h"
+#include "platform/Codec.h"
 #include "platform/ContentPath.h"
 
 QString ExerciseFiles::Descriptor() const {
@@ -8,4 +10,12 @@ QString ExerciseFiles::Descriptor() const {
 
 QString ExerciseFiles::WithExtension(const char* extension) const {
     return ResolvePath(m_installRoot, m_descriptorFragment.chopped(4) + QLatin1String(extension));
+}
+
+QString ExerciseFiles::Background(const QString& contentRoot, const QString& backgroundName) const {
+    const QString name = backgroundName + QStringLiteral(".bmp");
+    if (const auto folder = PictureFolderForPath(ToCp1250(m_descriptorFragment)))
+        return ResolvePath(contentRoot, QString::fromStdString(*folder) + name);
+    const qsizetype lastSeparator = m_descriptorFragment.lastIndexOf(QLatin1Char('\\'));
+    return ResolvePath(m_installRoot, m_descriptorFragment.left(lastSeparator + 1) + name);
 }

@@ -13,6 +13,9 @@ public:
     QString Descriptor() const;
     // The file beside the descriptor with the given extension (such as ".spc").
     QString WithExtension(const char* extension) const;
+    // The exercise's background picture: in the content's area folder its path names, or else
+    // beside the descriptor.
+    QString Background(const QString& contentRoot, const QString& backgroundName) const;
     const QString& DescriptorFragment() const { return m_descriptorFragment; }
 
 private:

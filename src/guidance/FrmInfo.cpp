@@ -4,6 +4,7 @@
 #include "controls/TransparentButton.h"
 #include "exercises/PaintBox.h"
 #include "guidance/PanelPainting.h"
+#include "platform/Fonts.h"
 #include "platform/TextFiles.h"
 #include "platform/UserMessages.h"
 #include "shell/ContentError.h"
@@ -27,9 +28,7 @@ TInfoForm::TInfoForm(Program& program, QWidget* backdrop)
     , btn_OK(CreateStandardButton(this, &program.SharedIcons(), QPoint(404, 120), 3,
                                   QStringLiteral("Wyjście"))) {
     SetEscapeCloses(true);
-    QFont titleFont(QStringLiteral("MS Sans Serif"));
-    titleFont.setPixelSize(13);
-    titleFont.setBold(true);
+    const QFont titleFont = PixelFont(QStringLiteral("MS Sans Serif"), 13, true);
     Label1->setFont(titleFont);
     Label1->setGeometry(12, 10, 373, 20);
     DXRamka->setGeometry(12, 36, 373, 117);

@@ -1,6 +1,7 @@
 #include "ChooserIconPictures.h"
 
 #include "navigation/ChooserIcon.h"
+#include "platform/Fonts.h"
 
 #include <QImage>
 #include <QPainter>
@@ -22,9 +23,7 @@ void PaintTile(QPainter& p, const QColor& colour) {
 }
 
 void PaintLetters(QPainter& p, const QString& letters, int pixelSize) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
+    const QFont font = PixelFont(QStringLiteral("DejaVu Sans"), pixelSize, true);
     p.setFont(font);
     p.setPen(Ink);
     p.drawText(QRectF(1, 0, 14, 15), Qt::AlignCenter, letters);

@@ -5,6 +5,7 @@
 #include "controls/TransparentButton.h"
 #include "navigation/ChooserLists.h"
 #include "platform/Codec.h"
+#include "platform/Fonts.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,9 +20,7 @@ constexpr int RowHeight = 18;
 
 QLabel* CreateStatisticsLabel(QWidget* parent, QPoint position) {
     auto* label = new QLabel(parent);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    font.setBold(true);
+    const QFont font = PixelFont(QStringLiteral("MS Sans Serif"), 11, true);
     label->setFont(font);
     label->move(position);
     return label;
@@ -51,8 +50,7 @@ ChooserScreen::ChooserScreen(Program& program, const QString& background, int li
     ListBox1->setGeometry(QRect(ListCorner, QSize(listWidth, ListHeight)));
     ListBox1->SetItemHeight(RowHeight);
     ListBox1->SetImageList(&program.ChooserIcons());
-    QFont listFont(QStringLiteral("MS Sans Serif"));
-    listFont.setPixelSize(13);
+    const QFont listFont = PixelFont(QStringLiteral("MS Sans Serif"), 13);
     ListBox1->setFont(listFont);
     ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette colours = ListBox1->palette();

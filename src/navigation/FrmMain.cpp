@@ -81,10 +81,7 @@ bool TMainForm::FormCreate() {
                                     0, 0);
         }
     } catch (const ImageListError& error) {
-        QString message = error.message();
-        if (!message.contains(error.file()))
-            message += QStringLiteral(" („%1”)").arg(error.file());
-        m_program.Messages().showMessage(message);
+        m_program.Messages().showMessage(error.UserText());
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 #include "navigation/ChooserStart.h"
 #include "navigation/ExerciseFolders.h"
 #include "navigation/FrmWybTest.h"
+#include "platform/Fonts.h"
 #include "platform/Pictures.h"
 #include "platform/UserMessages.h"
 #include "shell/SharedServices.h"
@@ -58,9 +59,7 @@ TFreshOnMouseImage* CreateAreaImage(QWidget* parent, ChooserArea area) {
 
 TFreshOnMouse* CreateAreaLabel(QWidget* parent, ChooserArea area) {
     auto* label = new TFreshOnMouse(parent);
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(16);
-    font.setBold(true);
+    const QFont font = PixelFont(QStringLiteral("Times New Roman"), 16, true);
     label->setFont(font);
     label->setText(QString::fromUtf8(Switch(area).name));
     label->adjustSize();

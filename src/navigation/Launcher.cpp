@@ -11,7 +11,6 @@
 #include "navigation/Attachments.h"
 #include "navigation/ExerciseDescriptor.h"
 #include "platform/Codec.h"
-#include "platform/ContentPath.h"
 #include "platform/Pictures.h"
 #include "platform/TextFiles.h"
 #include "platform/UserMessages.h"
@@ -36,17 +35,6 @@ std::string RunningAttachments(const Program& program) {
         return {};
     return entry.Components[static_cast<std::size_t>(running.TestPosition - 1)]
         .ComponentAttachments;
-}
-
-// The exercise's pictures lie in the content's area folder its path names, or else beside
-// the descriptor.
-QString BackgroundPath(const Program& program, const QString& fragment,
-                       const std::string& backgroundName) {
-    const QString name = FromCp1250(backgroundName) + QStringLiteral(".bmp");
-    if (const auto folder = PictureFolderForPath(ToCp1250(fragment)))
-        return program.ContentPath(QString::fromLatin1(folder->c_str()) + name);
-    const int lastSeparator = static_cast<int>(fragment.lastIndexOf(QLatin1Char('\\')));
-    return program.InstallPath(fragment.left(lastSeparator + 1) + name);
 }
 
 void PlaceInstruction(QLabel& label, const ExerciseDescriptor& descriptor) {
@@ -100,7 +88,7 @@ bool StartExercise(Program& program, const QString& descriptorFragment) {
         return false;
     }
     const QString backgroundPath =
-        BackgroundPath(program, descriptorFragment, descriptor.BackgroundName);
+        files.Background(program.ContentRoot(), FromCp1250(descriptor.BackgroundName));
     const QImage background = LoadPicture(backgroundPath);
     if (background.isNull()) {
         messages.showMessage(QStringLiteral("Nie można wczytać obrazka „%1”.").arg(backgroundPath));

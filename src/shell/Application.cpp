@@ -10,8 +10,7 @@ void SetUpApplication() {
     // The program ends through its login screen, not when some window happens to be last.
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutions();
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
+    const QFont font = PixelFont(QStringLiteral("MS Sans Serif"), 11);
     QApplication::setFont(font);
 
     QPalette hints = QToolTip::palette();

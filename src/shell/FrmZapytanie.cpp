@@ -2,6 +2,7 @@
 
 #include "app/Program.h"
 #include "controls/TransparentButton.h"
+#include "platform/Fonts.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -17,9 +18,7 @@ TZapytanieForm::TZapytanieForm(Program& program, QWidget* backdrop)
     Label1->setGeometry(12, 12, 375, 65);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(13);
-    font.setBold(true);
+    const QFont font = PixelFont(QStringLiteral("MS Sans Serif"), 13, true);
     Label1->setFont(font);
     Label1->lower();
     connect(btn_tak, &TTransparentButton::clicked, this, [this] {

@@ -70,10 +70,7 @@ bool TLoginForm::FormCreate() {
     try {
         FillSharedIconList(m_program.SharedIcons(), m_program.ContentRoot());
     } catch (const ImageListError& error) {
-        QString message = error.message();
-        if (!message.contains(error.file()))
-            message += QStringLiteral(" („%1”)").arg(error.file());
-        m_program.Messages().showMessage(message);
+        m_program.Messages().showMessage(error.UserText());
         return false;
     }
     ReadFacesAndUsers();

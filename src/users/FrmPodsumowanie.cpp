@@ -4,6 +4,7 @@
 #include "controls/TransparentButton.h"
 #include "exercises/ExerciseKinds.h"
 #include "navigation/RunningExercise.h"
+#include "platform/Fonts.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,9 +13,7 @@ namespace {
 
 QLabel* CreateLabel(QWidget* parent, QPoint position) {
     auto* label = new QLabel(parent);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(13);
-    font.setBold(true);
+    const QFont font = PixelFont(QStringLiteral("MS Sans Serif"), 13, true);
     label->setFont(font);
     label->move(position);
     return label;

@@ -5,6 +5,7 @@
 #include "controls/TransparentButton.h"
 #include "platform/Codec.h"
 #include "platform/ContentPath.h"
+#include "platform/Fonts.h"
 #include "platform/Pictures.h"
 #include "platform/UserMessages.h"
 #include "shell/SharedServices.h"
@@ -28,16 +29,12 @@ constexpr int NameMargin = 2;
 const QPoint ShadowOffset(2, 2);
 
 QFont NameFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    font.setBold(true);
+    const QFont font = PixelFont(QStringLiteral("MS Sans Serif"), 11, true);
     return font;
 }
 
 QFont PointsFont() {
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(15);
-    font.setBold(true);
+    const QFont font = PixelFont(QStringLiteral("Times New Roman"), 15, true);
     return font;
 }
 

@@ -1,6 +1,7 @@
 #include "LoginWidgets.h"
 
 #include "controls/FreshOnMouse.h"
+#include "platform/Fonts.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -8,9 +9,7 @@
 
 QLabel* CreateLoginLabel(QWidget* parent, const QString& text, const QRect& geometry) {
     auto* label = new QLabel(text, parent);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(13);
-    font.setBold(true);
+    const QFont font = PixelFont(QStringLiteral("MS Sans Serif"), 13, true);
     label->setFont(font);
     label->setGeometry(geometry);
     return label;

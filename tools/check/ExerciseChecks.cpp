@@ -5,10 +5,8 @@
 #include "exercises/ExerciseFiles.h"
 #include "exercises/ExerciseKinds.h"
 #include "exercises/spacje/SpacjeFile.h"
-#include "navigation/Areas.h"
 #include "navigation/ExerciseDescriptor.h"
 #include "platform/Codec.h"
-#include "platform/ContentPath.h"
 #include "platform/TextFiles.h"
 #include "shell/ContentError.h"
 
@@ -58,14 +56,8 @@ void CheckOneExercise(const CheckContext& context, const QString& fragment) {
                          "nieznany rodzaj ćwiczenia „" + Utf8(descriptor.KindName) + "”");
             return;
         }
-        const QString background = FromCp1250(descriptor.BackgroundName) + QStringLiteral(".bmp");
-        const auto pictureFolder = PictureFolderForPath(ToCp1250(fragment));
-        const QString backgroundPath =
-            pictureFolder ? ResolvePath(context.installation.contentRoot,
-                                        QString::fromStdString(*pictureFolder) + background)
-                          : ResolvePath(context.installation.installRoot,
-                                        fragment.left(fragment.lastIndexOf(QLatin1Char('\\')) + 1) +
-                                            background);
+        const QString backgroundPath = files.Background(context.installation.contentRoot,
+                                                        FromCp1250(descriptor.BackgroundName));
         if (!QFileInfo(backgroundPath).isFile())
             report.error(descriptorPath.toStdString(), 3,
                          "brak obrazka tła " + backgroundPath.toStdString());

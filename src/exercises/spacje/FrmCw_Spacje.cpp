@@ -7,6 +7,7 @@
 #include "exercises/spacje/SpacjeFile.h"
 #include "exercises/spacje/SpacjeLayout.h"
 #include "platform/Codec.h"
+#include "platform/Fonts.h"
 #include "platform/TextFiles.h"
 #include "shell/SharedServices.h"
 
@@ -23,8 +24,7 @@ constexpr const char* ClickSound = "\\Sound\\OK.wav";
 constexpr int EditBoxSlack = 5;
 
 QFont ExerciseFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(13);
+    const QFont font = PixelFont(QStringLiteral("MS Sans Serif"), 13);
     return font;
 }
 

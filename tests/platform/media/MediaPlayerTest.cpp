@@ -1,49 +1,20 @@
 #include "platform/MediaPlayer.h"
 #include "platform/MediaError.h"
+#include "support/SilentWave.h"
 #include "support/TempTree.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
-#include <numbers>
 #include <string>
 
 namespace {
 
-void PutLittleEndian(std::string& bytes, uint32_t value, int size) {
-    for (int i = 0; i < size; ++i)
-        bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
-}
-
-// A mono 16-bit PCM wave of a quiet tone.
-std::string PcmWave(int milliseconds) {
-    const uint32_t rate = 22050;
-    const uint32_t samples = rate * static_cast<uint32_t>(milliseconds) / 1000;
-    std::string bytes = "RIFF";
-    PutLittleEndian(bytes, 36 + samples * 2, 4);
-    bytes += "WAVEfmt ";
-    PutLittleEndian(bytes, 16, 4);
-    PutLittleEndian(bytes, 1, 2); // PCM
-    PutLittleEndian(bytes, 1, 2); // channels
-    PutLittleEndian(bytes, rate, 4);
-    PutLittleEndian(bytes, rate * 2, 4);
-    PutLittleEndian(bytes, 2, 2);
-    PutLittleEndian(bytes, 16, 2);
-    bytes += "data";
-    PutLittleEndian(bytes, samples * 2, 4);
-    for (uint32_t i = 0; i < samples; ++i) {
-        const double sample = 3000 * std::sin(2 * std::numbers::pi * 440 * i / rate);
-        PutLittleEndian(bytes, static_cast<uint16_t>(static_cast<int16_t>(sample)), 2);
-    }
-    return bytes;
-}
-
 class MediaPlayerTest : public ::testing::Test {
 protected:
     QString wave(std::string_view name, int milliseconds = 300) {
-        return QString::fromStdString(m_tree.write(name, PcmWave(milliseconds)).string());
+        return QString::fromStdString(m_tree.write(name, silentWave(milliseconds)).string());
     }
     QString file(std::string_view name, std::string_view bytes) {
         return QString::fromStdString(m_tree.write(name, bytes).string());
@@ -212,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, MediaPlayerBadFile,
     ::testing::Values(BadFile{"Missing", "", false}, BadFile{"Empty", "", true},
                       BadFile{"Text", "To nie jest dźwięk, tylko zwykły tekst.\r\n", true},
-                      BadFile{"HeaderWithoutSound", PcmWave(300).substr(0, 20), true}),
+                      BadFile{"HeaderWithoutSound", silentWave(300).substr(0, 20), true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
