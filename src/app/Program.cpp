@@ -93,7 +93,7 @@ bool Program::Create() {
 }
 
 void Program::Start() {
-    m_podklad->showMaximized();
+    m_podklad->ShowFullScreen();
     m_login->show();
 }
 
@@ -199,7 +199,7 @@ void Program::OpenTopTen() {
         faceNames.push_back(m_faces.Name(face));
     m_topTenForm->ShowRanking(RankPupils(m_installRoot, RankingCandidates(), m_messages),
                               faceNames);
-    m_topTenForm->exec();
+    m_topTenForm->ShowModal();
 }
 
 void Program::ComputeTopTen() {

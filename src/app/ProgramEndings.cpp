@@ -19,11 +19,11 @@ void ProgramEndings::SetSummaryKind(int kindNumber) {
 }
 
 void ProgramEndings::ShowPraisePanel() {
-    m_program.Poprawne2Form().exec();
+    m_program.Poprawne2Form().ShowModal();
 }
 
 void ProgramEndings::ShowAnswerPanel(int kindNumber) {
     TPoprawneForm& panel = m_program.PoprawneForm();
     panel.Tag = kindNumber;
-    panel.exec();
+    panel.ShowModal();
 }

@@ -171,14 +171,13 @@ void ExerciseScreen::btn_ZakonczClick() {
         close();
 }
 
-bool ExerciseScreen::event(QEvent* event) {
+void ExerciseScreen::ActiveChanged(bool active) {
     // Fifteen minutes on one exercise earn a comment; the time counts only while the
-    // exercise's window is the active one.
-    if (event->type() == QEvent::WindowActivate)
+    // exercise's screen is the active one.
+    if (active)
         m_program.ExerciseTimer().start(Program::ExerciseTimerInterval);
-    else if (event->type() == QEvent::WindowDeactivate)
+    else
         m_program.ExerciseTimer().stop();
-    return Screen::event(event);
 }
 
 void ExerciseScreen::closeEvent(QCloseEvent* event) {

@@ -63,7 +63,7 @@ protected:
         return Finished ? Qt::ArrowCursor : Qt::PointingHandCursor;
     }
 
-    bool event(QEvent* event) override;
+    void ActiveChanged(bool active) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

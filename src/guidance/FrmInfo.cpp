@@ -10,7 +10,6 @@
 #include "shell/ContentError.h"
 #include "shell/SharedServices.h"
 
-#include <QEvent>
 #include <QLabel>
 
 namespace {
@@ -67,8 +66,7 @@ void TInfoForm::hideEvent(QHideEvent* event) {
     Screen::hideEvent(event);
 }
 
-void TInfoForm::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
+void TInfoForm::ActiveChanged(bool active) {
+    if (!active && isVisible())
         close();
-    Screen::changeEvent(event);
 }

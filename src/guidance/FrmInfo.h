@@ -29,7 +29,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void ActiveChanged(bool active) override;
 
 private:
     InstructionText m_text;

@@ -144,10 +144,9 @@ void TRavozoreForm::hideEvent(QHideEvent* event) {
     Screen::hideEvent(event);
 }
 
-void TRavozoreForm::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
+void TRavozoreForm::ActiveChanged(bool active) {
+    if (!active && isVisible())
         StopAndClose();
-    Screen::changeEvent(event);
 }
 
 bool TRavozoreForm::eventFilter(QObject* watched, QEvent* event) {

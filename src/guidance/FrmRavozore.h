@@ -41,7 +41,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void ActiveChanged(bool active) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -5,12 +5,9 @@
 #include "platform/MediaError.h"
 #include "platform/MediaPlayer.h"
 #include "platform/UserMessages.h"
-#include "shell/ShowModal.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -63,12 +60,10 @@ void NarratorScreen::Speak(const std::string& comment) {
         m_program.Messages().showMessage(error.message());
         return;
     }
-    ShowModal(*this);
+    ShowModal();
 }
 
 void NarratorScreen::showEvent(QShowEvent* event) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
     LoadBackground(m_program.ContentPath(QString::fromLatin1(m_kind.picture)));
     m_blinkFrame = 1;
     ShowEye(m_kind.blink.front());

@@ -110,11 +110,10 @@ void ChooserScreen::hideEvent(QHideEvent* event) {
     Screen::hideEvent(event);
 }
 
-void ChooserScreen::changeEvent(QEvent* event) {
+void ChooserScreen::ActiveChanged(bool active) {
     // Back from the exercise it started, the chooser shows that exercise's new result.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (active)
         ShowStatistics();
-    Screen::changeEvent(event);
 }
 
 void ChooserScreen::keyPressEvent(QKeyEvent* event) {

@@ -41,7 +41,7 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void ActiveChanged(bool active) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

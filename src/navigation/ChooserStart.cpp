@@ -1,7 +1,6 @@
 #include "ChooserStart.h"
 
 #include "app/Program.h"
-#include "exercises/ExerciseScreen.h"
 #include "navigation/EntryStart.h"
 #include "navigation/Launcher.h"
 #include "platform/Codec.h"
@@ -25,9 +24,5 @@ bool StartFromChooser(Program& program, int entry, std::string_view folder) {
     const QDate today = QDate::currentDate();
     RecordStart(program.Results(), entry, catalogueEntry,
                 ShortDate(today.year(), today.month(), today.day()));
-    // The exercise's screen may still have been up when the chooser opened, and so have been
-    // kept from input while the chooser is up.
-    if (ExerciseScreen* screen = program.ActiveExerciseForm())
-        screen->setEnabled(true);
     return true;
 }

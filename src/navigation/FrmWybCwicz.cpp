@@ -10,7 +10,6 @@
 #include "platform/Pictures.h"
 #include "platform/UserMessages.h"
 #include "shell/SharedServices.h"
-#include "shell/ShowModal.h"
 
 #include <QPixmap>
 
@@ -103,7 +102,7 @@ void TWybCwiczForm::Open() {
     btn_Test->show();
     btn_OK->show();
     m_program.Services().IdleStop();
-    ShowModal(*this);
+    ShowModal();
     m_program.Services().IdleRestart();
 }
 

@@ -4,7 +4,6 @@
 #include "controls/TransparentButton.h"
 #include "navigation/ChooserStart.h"
 #include "navigation/ExerciseFolders.h"
-#include "shell/ShowModal.h"
 
 namespace {
 constexpr int ListWidth = 453;
@@ -16,7 +15,7 @@ TWybTestForm::TWybTestForm(Program& program, QWidget* backdrop)
 
 void TWybTestForm::Open(const AreaSelection& areas) {
     FillList(TestsOfAreas(m_program.Catalogue(), areas));
-    ShowModal(*this);
+    ShowModal();
 }
 
 int TWybTestForm::RowIcon(int entry) const {

@@ -6,7 +6,6 @@
 #include "navigation/ChooserStart.h"
 #include "navigation/ExerciseFolders.h"
 #include "shell/SharedServices.h"
-#include "shell/ShowModal.h"
 
 namespace {
 constexpr int ListWidth = 453;
@@ -19,7 +18,7 @@ TWybTestLitForm::TWybTestLitForm(Program& program, QWidget* backdrop)
 void TWybTestLitForm::Open() {
     FillList(LiteratureTests(m_program.Catalogue()));
     m_program.Services().IdleStop();
-    ShowModal(*this);
+    ShowModal();
     m_program.Services().IdleRestart();
 }
 

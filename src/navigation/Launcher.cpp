@@ -147,8 +147,7 @@ bool StartExercise(Program& program, const QString& descriptorFragment) {
             screen->show();
         break;
     }
-    screen->raise();
-    screen->activateWindow();
+    screen->BringToFront();
     screen->AfterStart();
     program.SetActiveExerciseForm(screen);
     running.KindNumber = kind->KindNumber;

@@ -10,7 +10,9 @@ void DesktopMessages::showMessage(const QString& text) {
 }
 
 void DesktopMessages::showTitledMessage(const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
+    // Over the program's window, which it keeps from input until it is answered.
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.exec();
 }
 

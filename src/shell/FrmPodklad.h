@@ -3,19 +3,29 @@
 #include <QWidget>
 
 class Program;
+class ScreenStack;
 
-// The black backdrop that covers the desktop behind the program's small screens for the
-// whole run. It takes no input; a close request from the window system ends the program
-// at once.
+// The program's one window: full screen and black, it holds every screen in its middle and
+// keeps their order. A close request from the window system is the Alt+F4 of the screen on
+// top; with no screen up it ends the program at once.
 class TPodkladForm : public QWidget {
     Q_OBJECT
 
 public:
     explicit TPodkladForm(Program& program);
 
+    ScreenStack& Screens() { return *m_screens; }
+    // Fills the display the window is on.
+    void ShowFullScreen();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     Program& m_program;
+    ScreenStack* m_screens;
 };

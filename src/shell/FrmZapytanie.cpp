@@ -34,7 +34,7 @@ TZapytanieForm::TZapytanieForm(Program& program, QWidget* backdrop)
 int TZapytanieForm::Ask(const QString& picturePath, const QString& question) {
     LoadBackground(picturePath);
     Label1->setText(question);
-    exec();
+    ShowModal();
     return Tag;
 }
 

@@ -1,21 +1,22 @@
 #include "Screen.h"
 
+#include "ScreenStack.h"
 #include "app/Program.h"
 #include "platform/Pictures.h"
 #include "platform/UserMessages.h"
 
-#include <QCloseEvent>
-#include <QGuiApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScreen>
 
-Screen::Screen(Program& program, QSize size, QuitRule quitRule, QWidget* backdrop)
-    : QDialog(backdrop, Qt::Window | Qt::FramelessWindowHint)
+Screen::Screen(Program& program, QSize size, QuitRule quitRule, QWidget* stage)
+    : QWidget(stage)
     , m_program(program)
-    , m_quitRule(quitRule) {
+    , m_quitRule(quitRule)
+    , m_stack(ScreenStack::Of(stage)) {
     setFixedSize(size);
-    setWindowTitle(QStringLiteral("Zelmora"));
+    // Screens come up only when shown, never with the stage.
+    hide();
 }
 
 void Screen::LoadBackground(const QString& path) {
@@ -35,6 +36,36 @@ void Screen::ClearBackground() {
     m_background = QImage();
 }
 
+void Screen::ShowModal() {
+    const bool wasModal = m_modal;
+    m_modal = true;
+    QEventLoop loop;
+    const QMetaObject::Connection quit = connect(this, &Screen::hidden, &loop, &QEventLoop::quit);
+    show();
+    if (isVisible())
+        loop.exec(QEventLoop::DialogExec);
+    disconnect(quit);
+    m_modal = wasModal;
+}
+
+void Screen::BringToFront() {
+    if (!isVisible())
+        show();
+    else if (m_stack)
+        m_stack->BringToTop(*this);
+}
+
+bool Screen::IsActiveScreen() const {
+    return m_stack ? m_stack->Active() == this : isVisible() && isActiveWindow();
+}
+
+void Screen::RequestQuit() {
+    if (ApplyQuitRule())
+        close();
+}
+
+void Screen::ActiveChanged(bool) {}
+
 void Screen::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
@@ -44,29 +75,35 @@ void Screen::paintEvent(QPaintEvent*) {
 
 void Screen::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F4 && event->modifiers() == Qt::AltModifier) {
-        if (ApplyQuitRule())
-            close();
+        RequestQuit();
         return;
     }
-    if (event->key() == Qt::Key_Escape && !m_escapeCloses)
-        return;
-    QDialog::keyPressEvent(event);
-}
-
-void Screen::closeEvent(QCloseEvent* event) {
-    // A close request from the window system (its Alt+F4 or close button) is the screen's
-    // Alt+F4; closing from the program itself always goes through.
-    if (event->spontaneous() && !ApplyQuitRule()) {
-        event->ignore();
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && m_escapeCloses) {
+        close();
         return;
     }
-    QDialog::closeEvent(event);
+    QWidget::keyPressEvent(event);
 }
 
 void Screen::showEvent(QShowEvent* event) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-    QDialog::showEvent(event);
+    Centre();
+    QWidget::showEvent(event);
+    if (m_stack && !event->spontaneous())
+        m_stack->Shown(*this);
+}
+
+void Screen::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (event->spontaneous())
+        return;
+    if (m_stack)
+        m_stack->Hidden(*this);
+    Q_EMIT hidden();
+}
+
+void Screen::Centre() {
+    if (const QWidget* stage = parentWidget())
+        move((stage->width() - width()) / 2, (stage->height() - height()) / 2);
 }
 
 bool Screen::ApplyQuitRule() {

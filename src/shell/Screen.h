@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QDialog>
 #include <QImage>
+#include <QWidget>
 
 class Program;
+class ScreenStack;
 
 // What Alt+F4, or a close request from the window system, does on a screen.
 enum class QuitRule {
@@ -12,16 +13,39 @@ enum class QuitRule {
     CloseScreen, // the screen closes like any window
 };
 
-// A borderless, fixed-size program window with a painted background. Screens are created
-// once and kept; shown and hidden, modal through exec().
-class Screen : public QDialog {
+// A borderless, fixed-size program screen with a painted background, held by the stage (the
+// program's one window) and kept there in its middle. Screens are created once and kept; shown
+// and hidden, shown modally through ShowModal.
+class Screen : public QWidget {
     Q_OBJECT
 
 public:
-    Screen(Program& program, QSize size, QuitRule quitRule, QWidget* backdrop);
+    Screen(Program& program, QSize size, QuitRule quitRule, QWidget* stage);
 
     // A background picture already loaded by the caller.
     void SetBackgroundImage(const QImage& picture);
+
+    // Shows the screen above every other and returns once it is hidden again. Meanwhile the
+    // screens below take no input; screens shown later — the exercise a chooser starts, that
+    // exercise's panels, a chooser opened from this one — lie above it and take input as usual.
+    void ShowModal();
+    bool IsModal() const { return m_modal; }
+    // Shows the screen, or puts it on top again when it is up already.
+    void BringToFront();
+    // Whether this is the screen the pupil works in: the last shown, or the last clicked.
+    bool IsActiveScreen() const;
+
+    // Alt+F4 or the window system's close request meant for this screen.
+    void RequestQuit();
+
+    // Stands in the middle of the stage, as every screen does.
+    void Centre();
+
+    // Told by the stage when the screen becomes the active one and when it stops being so.
+    virtual void ActiveChanged(bool active);
+
+Q_SIGNALS:
+    void hidden();
 
 protected:
     Program& m_program;
@@ -35,13 +59,15 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QuitRule m_quitRule;
     bool m_escapeCloses = false;
+    bool m_modal = false;
     QImage m_background;
+    ScreenStack* m_stack;
 
     // Applies the screen's rule; answers whether the screen may close.
     bool ApplyQuitRule();

@@ -44,7 +44,7 @@ void TChangeFaceForm::Open(int userNumber) {
     const std::optional<int> face = m_program.Users().Face(userNumber - 1);
     ShowFacePicture(img_face_a,
                     LoadFacePicture(m_program.InstallRoot(), m_program.Faces(), face.value_or(0)));
-    exec();
+    ShowModal();
 }
 
 void TChangeFaceForm::showEvent(QShowEvent* event) {

@@ -51,7 +51,7 @@ TLoginForm::TLoginForm(Program& program, QWidget* backdrop)
     connect(img_face, &TFreshOnMouseImage::clicked, this, [this] { OpenChangeFace(); });
     connect(btn_OK, &TTransparentButton::clicked, this, [this] { SignInAndEnter(); });
     connect(btn_nowy, &TTransparentButton::clicked, this,
-            [this] { m_program.NewLoginForm().exec(); });
+            [this] { m_program.NewLoginForm().ShowModal(); });
     connect(btn_Anuluj, &TTransparentButton::clicked, this, [this] { m_program.EndProgram(); });
 }
 

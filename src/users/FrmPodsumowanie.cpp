@@ -61,10 +61,9 @@ void TPodsumowanieForm::keyPressEvent(QKeyEvent* event) {
     Screen::keyPressEvent(event);
 }
 
-void TPodsumowanieForm::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
+void TPodsumowanieForm::ActiveChanged(bool active) {
+    if (!active && isVisible())
         Dismiss();
-    Screen::changeEvent(event);
 }
 
 void TPodsumowanieForm::Dismiss() {

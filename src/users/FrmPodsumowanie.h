@@ -28,7 +28,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void ActiveChanged(bool active) override;
 
 private:
     // O.K., Escape and the pupil turning to another window all end the panel the same way.

@@ -7,9 +7,7 @@
 #include "platform/Codec.h"
 #include "platform/TextFiles.h"
 #include "shell/FrmZapytanie.h"
-#include "shell/TextLines.h"
-#include "support/RecordingMessages.h"
-#include "support/TempTree.h"
+#include "support/DemoProgram.h"
 #include "users/FrmLogin.h"
 #include "users/FrmNewLogin.h"
 #include "users/FrmPodsumowanie.h"
@@ -26,20 +24,10 @@ namespace {
 
 // A pupil's first session on a copy of the demo installation, driven the way a pupil does it.
 TEST(EndToEnd, APupilSolvesASpacesExerciseAndFindsThePointsSaved) {
-    TempTree tree;
-    const std::filesystem::path demo = ZELMORA_DEMO_INSTALL;
-    const std::filesystem::path install = tree.path() / "Zelmora";
-    std::filesystem::copy(demo, install, std::filesystem::copy_options::recursive);
-    std::vector<std::string> settings =
-        ReadTextLines(QString::fromStdString((install / "Dravik.ini").string()));
-    settings[1] = "CD=" + (demo.parent_path() / "Zelmora-CD").string();
-    WriteFileAtomically(QString::fromStdString((install / "Dravik.ini").string()),
-                        joinCrLf(settings));
-
-    RecordingMessages messages;
-    Program program(QString::fromStdString(install.string()) + "/", messages);
-    ASSERT_TRUE(program.Create()) << messages.shown.join('\n').toStdString();
-    program.Start();
+    DemoProgram demo;
+    Program& program = demo.program;
+    const std::filesystem::path& install = demo.install;
+    ASSERT_TRUE(demo.Start()) << demo.Messages();
 
     // A new pupil: the name, then O.K.
     QTimer::singleShot(0, &program.NewLoginForm(), [&program] {
@@ -48,7 +36,7 @@ TEST(EndToEnd, APupilSolvesASpacesExerciseAndFindsThePointsSaved) {
         QTest::mouseClick(form.btn_OK, Qt::LeftButton);
     });
     QTest::mouseClick(program.LoginForm().btn_nowy, Qt::LeftButton);
-    ASSERT_EQ(program.SignedInPupil().Name, "Ala") << messages.shown.join('\n').toStdString();
+    ASSERT_EQ(program.SignedInPupil().Name, "Ala") << demo.Messages();
     EXPECT_TRUE(program.MainForm().isVisible());
     EXPECT_FALSE(program.LoginForm().isVisible());
 

@@ -219,22 +219,22 @@ TEST_F(GuidanceFixture, TheEndOfAReadingClosesThePanelsButAReadingCutShortDoesNo
     EXPECT_TRUE(test.messages.shown.isEmpty()) << test.messages.shown.join('\n').toStdString();
 }
 
-TEST_F(GuidanceFixture, TurningToAnotherWindowClosesThePanelsAndEndsTheReading) {
+TEST_F(GuidanceFixture, TurningToAnotherScreenClosesThePanelsAndEndsTheReading) {
     start("R_A", true);
     writePage("R_A", "Rada\r\n", 5000);
     QTest::mouseClick(screen->btn_Ravozore, Qt::LeftButton);
     TRavozoreForm& panel = program.RavozoreForm();
     ASSERT_EQ(program.Services().SoundPlayer().mode(), MediaMode::Playing);
-    QApplication::setActiveWindow(&panel);
-    ASSERT_TRUE(panel.isVisible());
-    QApplication::setActiveWindow(screen);
+    ASSERT_TRUE(panel.IsActiveScreen());
+    // A click on the exercise around the panel turns the pupil to the exercise.
+    QTest::mouseClick(screen, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_FALSE(panel.isVisible());
+    EXPECT_TRUE(screen->IsActiveScreen());
     EXPECT_NE(program.Services().SoundPlayer().mode(), MediaMode::Playing);
 
     QTest::mouseClick(screen->btn_Info, Qt::LeftButton);
-    QApplication::setActiveWindow(&program.InfoForm());
     ASSERT_TRUE(program.InfoForm().isVisible());
-    QApplication::setActiveWindow(screen);
+    QTest::mouseClick(screen, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_FALSE(program.InfoForm().isVisible());
 }
 

@@ -5,6 +5,7 @@
 #include "shell/SharedServices.h"
 #include "support/SilentWave.h"
 #include "support/TestProgram.h"
+#include "support/WhenShown.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -13,29 +14,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
-
-// Runs an action once the screen is up, from the event loop that shows it.
-class WhenShown : public QObject {
-public:
-    WhenShown(QWidget& screen, std::function<void()> action)
-        : m_action(std::move(action)) {
-        screen.installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && m_action) {
-            QTimer::singleShot(0, watched, std::exchange(m_action, nullptr));
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_action;
-};
 
 // How each narrator's voice ended: the narrator's letter, the voice's file name and the result.
 struct Ending {
@@ -69,8 +52,12 @@ protected:
         test.installation.tree().write("CD/Koment/" + fragment, silentWave(milliseconds));
     }
 
-    // Lets the notices of closed voices arrive.
-    void Settle() { QTest::qWait(50); }
+    // Waits for the notices of the voices that end, then lets any late one arrive, so that a
+    // voice that should not have been spoken shows in the count.
+    void SettleAt(std::size_t count) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return endings.size() >= count; }));
+        QCoreApplication::processEvents();
+    }
 };
 
 TEST_F(NarratorScreens, EachLetterStartsItsNarratorWhoClosesAtTheEndOfTheVoice) {
@@ -95,7 +82,7 @@ TEST_F(NarratorScreens, EachLetterStartsItsNarratorWhoClosesAtTheEndOfTheVoice) 
         services.CommentCount = 0;
         services.PlaySound("\\Sound\\Dlugi.wav", true);
         services.PlayComment(c.comment);
-        Settle();
+        SettleAt(1);
 
         ASSERT_EQ(endings.size(), 1u) << c.comment;
         EXPECT_EQ(endings[0].narrator, c.narrator) << c.comment;
@@ -118,7 +105,7 @@ TEST_F(NarratorScreens, ACommentAskedForWhileOneSpeaksIsDropped) {
         services.PlayComment("M_KC_o02");
     });
     services.PlayComment("D_KC_o01");
-    Settle();
+    SettleAt(1);
 
     EXPECT_TRUE(girlUp);
     ASSERT_EQ(endings.size(), 1u);
@@ -132,7 +119,7 @@ TEST_F(NarratorScreens, AClickClosesTheNarratorAndStopsTheVoice) {
     TAnimacjaForm& ravozore = test.program.AnimacjaForm();
     const WhenShown click(ravozore, [&] { QTest::mouseClick(ravozore.Label1, Qt::LeftButton); });
     test.program.Services().PlayComment("M_KC_o02");
-    Settle();
+    SettleAt(1);
 
     EXPECT_FALSE(ravozore.isVisible());
     ASSERT_EQ(endings.size(), 1u);
@@ -146,12 +133,12 @@ TEST_F(NarratorScreens, TheThirdCommentSinceTheResetIsNotSpoken) {
     services.CommentCount = 0;
     for (int comment = 0; comment < 3; ++comment)
         services.PlayComment("C_KC_o01");
-    Settle();
+    SettleAt(2);
     EXPECT_EQ(endings.size(), 2u);
 
     services.CommentCount = 0;
     services.PlayComment("C_KC_o01");
-    Settle();
+    SettleAt(3);
     EXPECT_EQ(endings.size(), 3u);
 }
 
@@ -160,7 +147,7 @@ TEST_F(NarratorScreens, AMissingVoiceWithoutItsFallbackIsReportedAndNothingShows
     bool shown = false;
     const WhenShown watch(test.program.Animacja1Form(), [&] { shown = true; });
     test.program.Services().PlayComment("D_nie_ma");
-    Settle();
+    SettleAt(0);
 
     EXPECT_FALSE(shown);
     EXPECT_TRUE(endings.empty());
@@ -170,7 +157,7 @@ TEST_F(NarratorScreens, AMissingVoiceWithoutItsFallbackIsReportedAndNothingShows
 
     // The narrators still speak afterwards.
     test.program.Services().PlayComment("D_KC_o01");
-    Settle();
+    SettleAt(1);
     ASSERT_EQ(endings.size(), 1u);
     EXPECT_EQ(endings[0].result, MediaResult::Successful);
 }

@@ -42,7 +42,7 @@ TEST(Panels, ThePraisePanelCheersOverAnyOtherSoundAndClosesItself) {
         stillUp = praise.isVisible();
         praise.hide();
     });
-    praise.exec();
+    praise.ShowModal();
 
     EXPECT_TRUE(soundWhileShown.endsWith(QStringLiteral("yeah.wav")));
     EXPECT_TRUE(escapeIgnored);
@@ -70,7 +70,7 @@ TEST(Panels, TheAnswerPanelsOkShowsTheAnswersOfItsKind) {
             escapeIgnored = answer.isVisible();
             QTest::mouseClick(answer.btn_OK_True, Qt::LeftButton);
         });
-        answer.exec();
+        answer.ShowModal();
 
         EXPECT_TRUE(escapeIgnored) << "Tag " << c.tag;
         EXPECT_EQ(solutions.kinds, c.solutions) << "Tag " << c.tag;

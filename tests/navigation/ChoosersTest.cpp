@@ -8,7 +8,9 @@
 #include "navigation/FrmWybTestLit.h"
 #include "platform/Codec.h"
 #include "platform/MediaPlayer.h"
+#include "shell/FrmPodklad.h"
 #include "shell/FrmZapytanie.h"
+#include "shell/ScreenStack.h"
 #include "shell/SharedServices.h"
 #include "support/TestProgram.h"
 
@@ -260,14 +262,12 @@ TEST_F(ChoosersFixture, BackFromTheExerciseTheLineShowsItsNewResult) {
         TWybCwiczForm& chooser = exercises();
         SelectTitle(*chooser.ListBox1, "Pisownia nie");
         QTest::mouseClick(chooser.btn_OK, Qt::LeftButton);
-        // Every screen's window stands on the backdrop's, so a window counts as active while
-        // any screen is; the application's active window tells which one is.
-        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &spacje(); }));
-        // The exercise ends as the result recording would end it.
+        ASSERT_TRUE(spacje().IsActiveScreen());
+        // The exercise ends as the result recording would end it, and the pupil leaves it.
         program.Results().Row(1).ResultPercent = 100;
-        chooser.activateWindow();
-        ASSERT_TRUE(
-            QTest::qWaitFor([&chooser] { return QApplication::activeWindow() == &chooser; }));
+        spacje().Finished = true;
+        QTest::mouseClick(spacje().btn_Zakoncz, Qt::LeftButton);
+        ASSERT_TRUE(chooser.IsActiveScreen());
         EXPECT_EQ(chooser.lbl_data->text(),
                   QString::fromStdString("Ostatnio: " + Today() + ", Wynik: 100 %"));
     });
@@ -294,9 +294,9 @@ TEST_F(ChoosersFixture, TheTestChooserListsTheTestsOfTheAreasSwitchedOn) {
                     EXPECT_EQ(Rows(*tests.ListBox1), c.tests) << c.name;
                     EXPECT_EQ(tests.ListBox1->currentRow(), 0) << c.name;
                     // The exercise chooser takes no input under it.
-                    EXPECT_FALSE(chooser.isEnabled()) << c.name;
+                    EXPECT_FALSE(program.PodkladForm().Screens().TakesInput(chooser)) << c.name;
                 });
-            EXPECT_TRUE(chooser.isEnabled()) << c.name;
+            EXPECT_TRUE(program.PodkladForm().Screens().TakesInput(chooser)) << c.name;
         });
     }
 }
@@ -354,7 +354,7 @@ TEST_F(ChoosersFixture, EveryTriggerStartsTheSelectedExercise) {
             c.trigger(chooser);
             EXPECT_TRUE(spacje().isVisible()) << c.name;
             // The exercise takes input over its chooser, which stays open under it.
-            EXPECT_TRUE(spacje().isEnabled()) << c.name;
+            EXPECT_TRUE(program.PodkladForm().Screens().TakesInput(spacje())) << c.name;
             EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << c.name;
             EXPECT_TRUE(chooser.isVisible()) << c.name;
         });

@@ -6,8 +6,9 @@
 #include <QWindow>
 
 // Delivers a close request the way the window system does (its Alt+F4 or close button): to
-// the native window, which hands it to the widget as a spontaneous close event.
-inline void RequestCloseFromWindowSystem(QWidget& window) {
+// the native window that holds the screen — the program's one window — which hands it to the
+// screen on top.
+inline void RequestCloseFromWindowSystem(QWidget& screen) {
     QCloseEvent request;
-    QCoreApplication::sendEvent(window.windowHandle(), &request);
+    QCoreApplication::sendEvent(screen.window()->windowHandle(), &request);
 }

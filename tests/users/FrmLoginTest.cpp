@@ -379,7 +379,7 @@ TEST(Login, FaceBrowsingWrapsRoundOnBothScreens) {
             EXPECT_EQ(t.FaceColour(newLogin.Img_face), t.Colour(1));
             newLogin.close();
         },
-        [&] { newLogin.exec(); });
+        [&] { newLogin.ShowModal(); });
 
     TChangeFaceForm& change = t.test.program.ChangeFaceForm();
     t.WhileModal(

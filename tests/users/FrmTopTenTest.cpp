@@ -114,9 +114,7 @@ TEST_F(TopTenTest, OpeningShowsTheFiveBestWithTheSessionsWorkCounted) {
     WriteRegistry("Ala=1=4=woman\r\nOla=2=5=woman\r\n");
     WriteResults("1", ResultLine(10));
     WriteResults("2", ResultLine(950));
-    // Not started: the mouse of the offscreen platform goes to the first window under it,
-    // and the backdrop would be that window.
-    ASSERT_TRUE(test.program.Create());
+    ASSERT_TRUE(test.CreateAndStart());
     Program& program = test.program;
     program.SignedInPupil() = {"Ala", "1", 4, "woman"};
     program.Results() =

@@ -76,12 +76,13 @@ TEST(Scoring, PercentageRoundsExactHalvesToTheEvenNeighbour) {
         long long maximum;
         int percent;
     } cases[] = {
-        {3, 40, 8},                   // 7.5
-        {1, 40, 2},                   // 2.5
-        {1, 3, 33},                   // 33.33…
-        {2, 3, 67},                   // 66.66…
-        {199, 200, 100},              // 99.5 rounds up to the even 100
-        {7, 0, 100},                  // a maximum of 0 with points is reached
+        {3, 40, 8},      // 7.5
+        {1, 40, 2},      // 2.5
+        {1, 3, 33},      // 33.33…
+        {2, 3, 67},      // 66.66…
+        {23, 40, 58},    // 57.5 exactly; in floating point 57.4999…, which would give 57
+        {199, 200, 100}, // 99.5 rounds up to the even 100
+        {7, 0, 100},     // a maximum of 0 with points is reached
         {13, 12, 100},   {-3, 12, 0}, // left over from an older file
     };
     for (const auto& c : cases)

@@ -19,9 +19,10 @@ namespace {
 
 constexpr int SpacjeKind = 12;
 constexpr const char* ClickSound = "\\Sound\\OK.wav";
-// A line edit keeps two pixels of margin on each side and one for its cursor; without this
-// room it would scroll the pupil's text by a letter.
-constexpr int EditBoxSlack = 5;
+// A line edit keeps two pixels of margin on each side of its text and one for its cursor, and
+// scrolls the text by a letter when they do not fit. The box is exactly as wide as the gap, so
+// that it never hides the comma after it; these margins hand that room back outside the box.
+const QMargins EditBoxTextMargins(-2, 0, -3, 0);
 
 QFont ExerciseFont() {
     const QFont font = PixelFont(QStringLiteral("MS Sans Serif"), 13);
@@ -53,7 +54,7 @@ TCW_SpacjeForm::TCW_SpacjeForm(Program& program, QWidget* backdrop)
     QPalette typed = Edit1->palette();
     typed.setColor(QPalette::Text, QColor(0, 0, 255));
     Edit1->setPalette(typed);
-    Edit1->setTextMargins(0, 0, 0, 0);
+    Edit1->setTextMargins(EditBoxTextMargins);
     Edit1->hide();
     Edit1->installEventFilter(this);
     installEventFilter(this);
@@ -86,8 +87,12 @@ void TCW_SpacjeForm::ShowSolution() {
 
 bool TCW_SpacjeForm::EvaluateAnswers() {
     const bool allRight = m_exercise->Check();
-    const QSignalBlocker quiet(Edit1);
-    Edit1->setText(FromCp1250(m_exercise->CurrentText()));
+    {
+        const QSignalBlocker quiet(Edit1);
+        Edit1->setText(FromCp1250(m_exercise->CurrentText()));
+    }
+    // A line put back to its given text gets a box of that text's width.
+    FitEditBox();
     return allRight;
 }
 
@@ -141,18 +146,20 @@ void TCW_SpacjeForm::Edit1Change(const QString& text) {
         return;
     m_exercise->SetCurrentText(ToCp1250(text));
     DXRamka->update();
+    FitEditBox();
+}
+
+void TCW_SpacjeForm::FitEditBox() {
     const SpacjeRect box = SpacjeLayout(*m_exercise, m_measure)
                                .EditBox(m_exercise->CurrentLine(), DXRamka->x(), DXRamka->y());
-    Edit1->setFixedWidth(box.Width + EditBoxSlack);
+    Edit1->move(box.Left, box.Top);
+    Edit1->setFixedWidth(box.Width);
 }
 
 void TCW_SpacjeForm::PlaceEditBox(bool focus) {
     Edit1->setMaxLength(m_exercise->CurrentMaxLength());
     Edit1->setText(FromCp1250(m_exercise->CurrentText()));
-    const SpacjeRect box = SpacjeLayout(*m_exercise, m_measure)
-                               .EditBox(m_exercise->CurrentLine(), DXRamka->x(), DXRamka->y());
-    Edit1->move(box.Left, box.Top);
-    Edit1->setFixedWidth(box.Width + EditBoxSlack);
+    FitEditBox();
     if (focus) {
         Edit1->setFocus();
         Edit1->selectAll();

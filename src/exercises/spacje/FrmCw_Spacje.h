@@ -42,6 +42,8 @@ private:
     void Edit1Change(const QString& text);
     // Puts the current line's text into the edit box and the box over its segment.
     void PlaceEditBox(bool focus);
+    // The box over the current line's gap, exactly as wide as the gap's text.
+    void FitEditBox();
     // Enter, Tab and the arrows: move to another line.
     void MoveToLine(void (SpacjeExercise::*move)());
 };

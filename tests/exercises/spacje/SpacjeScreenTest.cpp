@@ -98,6 +98,23 @@ TEST_F(SpacjeFixture, StartsWithTheEditBoxOverTheFirstGap) {
     EXPECT_FALSE(screen->btn_Next->isVisible());
 }
 
+TEST_F(SpacjeFixture, TheEditBoxIsExactlyAsWideAsItsGapAndNeverScrolls) {
+    const QFontMetrics metrics(screen->Edit1->font());
+    const QString longer = QStringLiteral("nie duzy dom, ten dlugi");
+    typeIntoLine(1, longer);
+    EXPECT_EQ(screen->Edit1->width(), metrics.horizontalAdvance(longer));
+    // Typed to its end, the text still begins at the box's left edge: nothing scrolled away.
+    EXPECT_EQ(screen->Edit1->cursorPosition(), longer.size());
+    screen->Edit1->setCursorPosition(0);
+    EXPECT_LE(
+        std::abs(screen->Edit1->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x()), 1);
+
+    // The check puts the line back; the box shrinks with it.
+    screen->btn_sprawdz->clicked();
+    ASSERT_EQ(screen->Edit1->text(), QStringLiteral("nie duzy"));
+    EXPECT_EQ(screen->Edit1->width(), metrics.horizontalAdvance(QStringLiteral("nie duzy")));
+}
+
 TEST_F(SpacjeFixture, ClickingTheSecondGapMovesTheBoxThere) {
     const int lineHeight = QFontMetrics(screen->Edit1->font()).height();
     const int toJest =
