@@ -55,6 +55,8 @@ TCW_SpacjeForm::TCW_SpacjeForm(Program& program, QWidget* backdrop)
     typed.setColor(QPalette::Text, QColor(0, 0, 255));
     Edit1->setPalette(typed);
     Edit1->setTextMargins(EditBoxTextMargins);
+    // On the line's own baseline, as the painted text beside it.
+    Edit1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Edit1->hide();
     Edit1->installEventFilter(this);
     installEventFilter(this);
