@@ -41,52 +41,58 @@
 #include <QThread>
 
 Program::Program(QString installRoot, UserMessages& messages)
-    : m_installRoot(std::move(installRoot))
-    , m_messages(messages)
+    : m_paths(std::move(installRoot), messages)
     , m_sharedIcons(std::make_unique<TMyImageList>())
-    , m_services(std::make_unique<SharedServices>(m_contentRoot, messages))
-    , m_endings(std::make_unique<ProgramEndings>(*this)) {}
+    , m_services(std::make_unique<SharedServices>(m_paths.ContentRoot(), messages))
+    , m_endings(std::make_unique<ProgramEndings>(*this))
+    , m_kit{m_paths, *m_services, *m_sharedIcons, *this}
+    , m_launcher(std::make_unique<Launcher>(
+          m_paths, *m_services,
+          LaunchState{m_lists, m_running, m_results, m_advice, m_multimedia, m_dictionaryPages},
+          *this)) {}
 
 Program::~Program() = default;
 
 bool Program::Create() {
     m_podklad = std::make_unique<TPodkladForm>(*this);
-    m_login = std::make_unique<TLoginForm>(*this, m_podklad.get());
+    QWidget* stage = m_podklad.get();
+    m_login = std::make_unique<TLoginForm>(m_kit, m_accounts, *this, *this, stage);
     if (!m_login->FormCreate())
         return false;
-    m_main = std::make_unique<TMainForm>(*this, m_random, m_podklad.get());
+    m_main = std::make_unique<TMainForm>(m_kit, *this, m_roomState, m_random, stage);
     // The main screen's creation reads the lists, which the Program keeps, then its own pictures.
     try {
-        m_lists = LoadCatalogue(m_installRoot);
+        m_lists = LoadCatalogue(m_paths.InstallRoot());
     } catch (const ContentError& error) {
-        m_messages.showMessage(DescribeContentError(error));
+        Messages().showMessage(DescribeContentError(error));
         return false;
     }
     if (!m_main->FormCreate())
         return false;
-    QWidget* backdrop = m_podklad.get();
     m_chooserIcons = PaintChooserIcons();
-    m_wybCwicz = std::make_unique<TWybCwiczForm>(*this, backdrop);
-    m_ravozore = std::make_unique<TRavozoreForm>(*this, backdrop);
-    AddExerciseForm(std::make_unique<TCW_SpacjeForm>(*this, backdrop));
-    m_newLogin = std::make_unique<TNewLoginFOrm>(*this, backdrop);
-    m_podsumowanie = std::make_unique<TPodsumowanieForm>(*this, backdrop);
-    m_wybTest = std::make_unique<TWybTestForm>(*this, backdrop);
-    m_info = std::make_unique<TInfoForm>(*this, backdrop);
-    m_zapytanie = std::make_unique<TZapytanieForm>(*this, backdrop);
-    m_topTenForm = std::make_unique<TTopTenForm>(*this, backdrop);
-    m_changeFace = std::make_unique<TChangeFaceForm>(*this, backdrop);
-    m_wybTestLit = std::make_unique<TWybTestLitForm>(*this, backdrop);
-    m_animacja = std::make_unique<TAnimacjaForm>(*this, backdrop);
-    m_poprawne = std::make_unique<TPoprawneForm>(*this, backdrop);
-    m_animacja1 = std::make_unique<TAnimacja1Form>(*this, backdrop);
-    m_animacja2 = std::make_unique<TAnimacja2Form>(*this, backdrop);
+    m_wybCwicz = std::make_unique<TWybCwiczForm>(m_kit, m_chooserData, *m_launcher, stage);
+    m_ravozore = std::make_unique<TRavozoreForm>(m_kit, m_advice, m_settings, stage);
+    AddExerciseForm(std::make_unique<TCW_SpacjeForm>(m_kit, *this, stage));
+    m_newLogin = std::make_unique<TNewLoginFOrm>(m_kit, m_accounts, *m_login, stage);
+    m_podsumowanie = std::make_unique<TPodsumowanieForm>(m_kit, *this, stage);
+    m_wybTest = std::make_unique<TWybTestForm>(m_kit, m_chooserData, *m_launcher, stage);
+    m_info = std::make_unique<TInfoForm>(m_kit, stage);
+    m_zapytanie = std::make_unique<TZapytanieForm>(m_kit, stage);
+    m_topTenForm = std::make_unique<TTopTenForm>(m_kit, stage);
+    m_changeFace = std::make_unique<TChangeFaceForm>(m_kit, m_accounts, *m_login, stage);
+    m_wybTestLit = std::make_unique<TWybTestLitForm>(m_kit, m_chooserData, *m_launcher, stage);
+    m_animacja = std::make_unique<TAnimacjaForm>(m_kit, stage);
+    m_poprawne = std::make_unique<TPoprawneForm>(m_kit, *this, stage);
+    m_animacja1 = std::make_unique<TAnimacja1Form>(m_kit, stage);
+    m_animacja2 = std::make_unique<TAnimacja2Form>(m_kit, stage);
+    m_login->SetAccountScreens(m_newLogin.get(), m_changeFace.get());
+    m_wybCwicz->SetTestChooser(m_wybTest.get());
     m_narrators =
         std::make_unique<NarratorStart>(*m_services, *m_animacja1, *m_animacja, *m_animacja2);
     m_services->SetNarratorLauncher(m_narrators.get());
-    m_poprawne2 = std::make_unique<TPoprawne2Form>(*this, backdrop);
+    m_poprawne2 = std::make_unique<TPoprawne2Form>(m_kit, stage);
     m_recorder = std::make_unique<ResultRecorder>(m_lists.Catalogue, m_running, m_results, m_pupil,
-                                                  m_topTen, m_settings, *m_services, m_messages,
+                                                  m_topTen, m_settings, *m_services, Messages(),
                                                   *m_podsumowanie, m_random);
     ApplyInfoButtonSetting();
     return true;
@@ -97,17 +103,9 @@ void Program::Start() {
     m_login->show();
 }
 
-QString Program::InstallPath(const QString& fragment) const {
-    return ResolvePath(m_installRoot, fragment);
-}
-
-QString Program::ContentPath(const QString& fragment) const {
-    return ResolvePath(m_contentRoot, fragment);
-}
-
 void Program::ApplySettings(const Settings& settings) {
     m_settings = settings;
-    m_contentRoot = FromCp1250(settings.contentRoot);
+    m_paths.SetContentRoot(FromCp1250(settings.contentRoot));
     ApplyInfoButtonSetting();
 }
 
@@ -148,10 +146,10 @@ void Program::ApplyInfoButtonSetting() {
 
 bool Program::ReadSettings() {
     try {
-        ApplySettings(LoadSettingsFile(m_installRoot));
+        ApplySettings(LoadSettingsFile(m_paths.InstallRoot()));
         return true;
     } catch (const ContentError& error) {
-        m_messages.showMessage(DescribeContentError(error));
+        Messages().showMessage(DescribeContentError(error));
         EndProgram();
         return false;
     }
@@ -159,15 +157,30 @@ bool Program::ReadSettings() {
 
 void Program::WriteSettings() {
     try {
-        WriteFileAtomically(InstallPath(QStringLiteral("\\Dravik.ini")),
+        WriteFileAtomically(m_paths.InstallPath(QStringLiteral("\\Dravik.ini")),
                             joinCrLf(FormatSettings(m_settings)));
     } catch (const ContentError& error) {
-        m_messages.showMessage(DescribeContentError(error));
+        Messages().showMessage(DescribeContentError(error));
     }
 }
 
-void Program::ShowMainScreen() {
+void Program::ClearResults() {
+    m_results = ResultTable();
+}
+
+void Program::BeginSession(const Pupil& pupil, ResultTable results, const QString& resultFile) {
+    m_results = std::move(results);
+    m_pupil = pupil;
+    m_recorder->SetResultFile(resultFile);
+}
+
+void Program::EnterMainRoom() {
     m_main->show();
+}
+
+void Program::RoomShown() {
+    m_login->hide();
+    ComputeTopTen();
 }
 
 void Program::OpenExerciseChooser() {
@@ -197,7 +210,7 @@ void Program::OpenTopTen() {
     std::vector<std::string> faceNames;
     for (int face = 1; face <= m_faces.Count(); ++face)
         faceNames.push_back(m_faces.Name(face));
-    m_topTenForm->ShowRanking(RankPupils(m_installRoot, RankingCandidates(), m_messages),
+    m_topTenForm->ShowRanking(RankPupils(m_paths.InstallRoot(), RankingCandidates(), Messages()),
                               faceNames);
     m_topTenForm->ShowModal();
 }
@@ -206,15 +219,15 @@ void Program::ComputeTopTen() {
     const std::vector<RankingCandidate> pupils = RankingCandidates();
     if (pupils.empty())
         return;
-    ApplyRanking(m_topTen, RankPupils(m_installRoot, pupils, m_messages), m_pupil.Folder);
+    ApplyRanking(m_topTen, RankPupils(m_paths.InstallRoot(), pupils, Messages()), m_pupil.Folder);
 }
 
 void Program::ConfirmQuit() {
     const int answer =
-        m_zapytanie->Ask(ContentPath(QStringLiteral("\\Back\\Zapyt.bmp")),
+        m_zapytanie->Ask(m_paths.ContentPath(QStringLiteral("\\Back\\Zapyt.bmp")),
                          QStringLiteral("Czy na pewno chcesz zakończyć działanie programu ?"));
     if (answer != 1) {
-        m_messages.beep();
+        Messages().beep();
         return;
     }
     m_recorder->SaveResults();
@@ -241,4 +254,43 @@ void Program::ShowSolution(int kindNumber) {
         m_solutionDisplay->ShowSolution(kindNumber);
     else if (ExerciseScreen* screen = ExerciseForm(kindNumber))
         screen->ShowSolution();
+}
+
+void Program::PrepareAdvicePaging(std::size_t pages) {
+    m_ravozore->btn_next->setVisible(pages >= 2);
+    m_ravozore->btn_back->hide();
+}
+
+void Program::RestartExerciseTimer() {
+    m_exerciseTimer.start(ExerciseTimerInterval);
+}
+
+bool Program::StartExercise(const QString& descriptorFragment) {
+    return m_launcher->StartExercise(descriptorFragment);
+}
+
+void Program::ShowInstruction(const QString& instructionFile) {
+    if (m_info->LoadInstructionText(m_paths.InstallPath(instructionFile)))
+        m_info->show();
+}
+
+void Program::ShowAdvice() {
+    if (m_advice.Pages.empty())
+        return;
+    m_advice.Current = 1;
+    m_ravozore->btn_back->hide();
+    m_ravozore->btn_next->hide();
+    if (m_ravozore->LoadAdvicePage(m_advice.Pages.front()))
+        m_ravozore->show();
+}
+
+int Program::Ask(const QString& picture, const QString& question) {
+    return m_zapytanie->Ask(picture, question);
+}
+
+void Program::ExerciseActive(bool active) {
+    if (active)
+        RestartExerciseTimer();
+    else
+        m_exerciseTimer.stop();
 }

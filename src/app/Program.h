@@ -1,13 +1,24 @@
 #pragma once
 
 #include "exercises/ExerciseKinds.h"
+#include "exercises/ExerciseSession.h"
+#include "exercises/SolutionDisplay.h"
 #include "navigation/AdviceList.h"
 #include "navigation/Attachments.h"
+#include "navigation/ChooserScreen.h"
+#include "navigation/Launcher.h"
 #include "navigation/LoadCatalogue.h"
+#include "navigation/RoomDoors.h"
 #include "navigation/RunningExercise.h"
+#include "shell/ProgramPaths.h"
+#include "shell/QuitControl.h"
+#include "shell/ScreenKit.h"
 #include "shell/Settings.h"
+#include "shell/SettingsKeeper.h"
 #include "users/FaceList.h"
 #include "users/Pupil.h"
+#include "users/PupilAccounts.h"
+#include "users/PupilSession.h"
 #include "users/RandomSource.h"
 #include "users/ResultTable.h"
 #include "users/TopTenRanking.h"
@@ -49,99 +60,103 @@ class TTransparentButton;
 class TZapytanieForm;
 class UserMessages;
 
-// Shows a kind's correct answers on that kind's exercise screen.
-class SolutionDisplay {
-public:
-    virtual ~SolutionDisplay() = default;
-    virtual void ShowSolution(int kindNumber) = 0;
-};
-
-// The whole running program: its two roots, its settings, its shared services and every
-// screen. `main` makes one; tests make as many as they like over temporary installations.
-class Program {
+// The composition root: it owns the program-wide state (roots, settings, catalogue, results,
+// registry, running exercise) and every screen, creates them in their fixed order and wires
+// them, handing each screen only the small interfaces it uses. `main` makes one; tests make
+// as many as they like over temporary installations.
+class Program final : public QuitControl,
+                      public SettingsKeeper,
+                      public PupilSession,
+                      public RoomDoors,
+                      public SolutionDisplay,
+                      public ExerciseScreens,
+                      public ExerciseSession {
 public:
     // `installRoot` is the program file's folder, with its trailing separator.
     Program(QString installRoot, UserMessages& messages);
-    ~Program();
+    ~Program() override;
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
     // Creates every screen in its fixed order. False when the program must not run; the
     // reason has been shown to the user.
     bool Create();
-    // Shows the backdrop and the login screen.
+    // Shows the stage and the login screen.
     void Start();
 
-    const QString& InstallRoot() const { return m_installRoot; }
-    const QString& ContentRoot() const { return m_contentRoot; }
-    // A file below a root, from a backslash fragment such as "\Back\Login.bmp".
-    QString InstallPath(const QString& fragment) const;
-    QString ContentPath(const QString& fragment) const;
+    const QString& InstallRoot() const { return m_paths.InstallRoot(); }
+    const QString& ContentRoot() const { return m_paths.ContentRoot(); }
+    const ProgramPaths& Paths() const { return m_paths; }
 
-    const Settings& CurrentSettings() const { return m_settings; }
-    // Takes settings over, with the content root they name.
-    void ApplySettings(const Settings& settings);
-    // Reads the settings file again and applies it. A file that cannot be read is reported
-    // and ends the program; the answer says whether it was read.
-    bool ReadSettings();
+    // SettingsKeeper
+    const Settings& CurrentSettings() const override { return m_settings; }
+    void ApplySettings(const Settings& settings) override;
+    bool ReadSettings() override;
     // Rewrites the settings file whole from memory. A failure is reported.
     void WriteSettings();
 
-    // After sign-in: the main room, which hides the login screen.
-    void ShowMainScreen();
-    // The choosers the main room opens; each returns once its chooser has closed.
-    void OpenExerciseChooser();
-    void OpenLiteratureTestChooser();
+    // PupilSession
+    void ClearResults() override;
+    void BeginSession(const Pupil& pupil, ResultTable results, const QString& resultFile) override;
+    void EnterMainRoom() override;
+
+    // RoomDoors
+    void OpenExerciseChooser() override;
+    void OpenLiteratureTestChooser() override;
     // Saves the pupil's results, then shows the five best pupils.
-    void OpenTopTen();
+    void OpenTopTen() override;
+    void RoomShown() override;
     // The ranking of all pupils of the installation, worked out again.
     void ComputeTopTen();
 
-    // The quit question; on yes the program ends in order, otherwise a beep.
-    void ConfirmQuit();
-    // Ends the program at once, as closing the login screen does.
-    void EndProgram();
-    bool Ended() const { return m_ended; }
+    // QuitControl
+    void ConfirmQuit() override;
+    void EndProgram() override;
+    bool Ended() const override { return m_ended; }
 
-    const ExerciseCatalogue& Catalogue() const { return m_lists.Catalogue; }
-    const ReferenceLists& References() const { return m_lists.References; }
-
-    // Shows the correct answers on the screen of the given exercise kind (1..19); the
-    // correct-answer and summary panels call it with the kind they were given.
-    void ShowSolution(int kindNumber);
-    // Who shows them; nothing is shown while none is set.
+    // SolutionDisplay: shows the correct answers on the screen of the given exercise kind.
+    void ShowSolution(int kindNumber) override;
+    // Who shows them instead; tests listen here.
     void SetSolutionDisplay(SolutionDisplay* display) { m_solutionDisplay = display; }
 
-    RunningExercise& Running() { return m_running; }
+    // ExerciseScreens
+    ExerciseScreen* ExerciseForm(int kindNumber) const override;
+    ExerciseScreen* ActiveExerciseForm() const override { return m_activeExerciseForm; }
+    void SetActiveExerciseForm(ExerciseScreen* screen) override { m_activeExerciseForm = screen; }
+    void SetBookButtonsVisible(bool visible) override;
+    void PrepareAdvicePaging(std::size_t pages) override;
+    void RestartExerciseTimer() override;
+
+    // ExerciseSession
+    RunningExercise& Running() override { return m_running; }
+    const ExerciseCatalogue& Catalogue() const override { return m_lists.Catalogue; }
+    ExerciseEndings& Endings() override { return *m_endings; }
+    bool StartExercise(const QString& descriptorFragment) override;
+    void ShowInstruction(const QString& instructionFile) override;
+    void ShowAdvice() override;
+    int Ask(const QString& picture, const QString& question) override;
+    void ExerciseActive(bool active) override;
+
     const RunningExercise& Running() const { return m_running; }
+    const ReferenceLists& References() const { return m_lists.References; }
     AdviceList& Advice() { return m_advice; }
     MultimediaList& Multimedia() { return m_multimedia; }
     DictionaryPageList& DictionaryPages() { return m_dictionaryPages; }
-    ExerciseEndings& Endings() { return *m_endings; }
     ResultTable& Results() { return m_results; }
-    // The pupils and the faces they choose from, read by the login screen's creation.
     UserRegistry& Users() { return m_users; }
     FaceList& Faces() { return m_faces; }
     Pupil& SignedInPupil() { return m_pupil; }
     TopTenState& TopTen() { return m_topTen; }
     ResultRecorder& Recorder() { return *m_recorder; }
+    Launcher& ExerciseLauncher() { return *m_launcher; }
 
-    // The screen of an exercise kind, or null while the kind has no screen.
-    ExerciseScreen* ExerciseForm(int kindNumber) const;
-    ExerciseScreen* ActiveExerciseForm() const { return m_activeExerciseForm; }
-    void SetActiveExerciseForm(ExerciseScreen* screen) { m_activeExerciseForm = screen; }
-    // The handbook button of every exercise screen but the one that never has it.
-    void SetBookButtonsVisible(bool visible);
-
-    // Ticks after fifteen minutes on one exercise while its window stays active.
+    // Ticks after fifteen minutes on one exercise while its screen stays active.
     static constexpr int ExerciseTimerInterval = 15 * 60 * 1000;
     QTimer& ExerciseTimer() { return m_exerciseTimer; }
 
-    UserMessages& Messages() { return m_messages; }
+    UserMessages& Messages() { return m_paths.Messages(); }
     SharedServices& Services() { return *m_services; }
     TMyImageList& SharedIcons() { return *m_sharedIcons; }
-    // The small pictures before the choosers' rows, by ChooserIcon.
-    const QList<QPixmap>& ChooserIcons() const { return m_chooserIcons; }
 
     TLoginForm& LoginForm() { return *m_login; }
     TNewLoginFOrm& NewLoginForm() { return *m_newLogin; }
@@ -163,8 +178,7 @@ public:
     TAnimacja2Form& Animacja2Form() { return *m_animacja2; }
 
 private:
-    QString m_installRoot;
-    QString m_contentRoot;
+    ProgramPaths m_paths;
     Settings m_settings;
     StartUpLists m_lists;
     RunningExercise m_running;
@@ -179,15 +193,19 @@ private:
     DictionaryPageList m_dictionaryPages;
     QTimer m_exerciseTimer;
     ExerciseScreen* m_activeExerciseForm = nullptr;
-    UserMessages& m_messages;
     bool m_ended = false;
     SolutionDisplay* m_solutionDisplay = nullptr;
     std::unique_ptr<TMyImageList> m_sharedIcons;
     QList<QPixmap> m_chooserIcons;
     std::unique_ptr<SharedServices> m_services;
     std::unique_ptr<ExerciseEndings> m_endings;
-    // The backdrop is made first so that every screen can stay above it; its place in the
-    // creation order matters only for what its creation does, which is nothing.
+    // What the screens are handed, each a view of the state above.
+    ScreenKit m_kit;
+    PupilAccounts m_accounts{m_users, m_faces, m_lists.Catalogue};
+    RoomState m_roomState{m_running, m_settings, m_pupil, m_exerciseTimer};
+    ChooserData m_chooserData{m_lists.Catalogue, m_results, m_chooserIcons};
+    std::unique_ptr<Launcher> m_launcher;
+    // The stage is made first: every screen stands on it.
     std::unique_ptr<TPodkladForm> m_podklad;
     std::unique_ptr<TLoginForm> m_login;
     std::unique_ptr<TNewLoginFOrm> m_newLogin;

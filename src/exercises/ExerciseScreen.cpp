@@ -2,15 +2,15 @@
 
 #include "ExerciseKinds.h"
 #include "PaintBox.h"
-#include "app/Program.h"
+#include "shell/ProgramPaths.h"
+#include "shell/ScreenKit.h"
 #include "controls/TransparentButton.h"
 #include "exercises/ExerciseEndings.h"
-#include "guidance/FrmInfo.h"
-#include "guidance/FrmRavozore.h"
+#include "exercises/ExerciseSession.h"
 #include "navigation/ExerciseFolders.h"
-#include "navigation/Launcher.h"
+#include "navigation/Catalogue.h"
+#include "navigation/RunningExercise.h"
 #include "platform/Codec.h"
-#include "shell/FrmZapytanie.h"
 #include "shell/SharedServices.h"
 
 #include <QCloseEvent>
@@ -21,16 +21,18 @@ namespace {
 constexpr int ButtonColumnLeft = 573;
 }
 
-ExerciseScreen::ExerciseScreen(Program& program, const ExerciseKind& kind, QWidget* backdrop)
-    : Screen(program, QSize(640, 480), QuitRule::AskToQuit, backdrop)
+ExerciseScreen::ExerciseScreen(const ScreenKit& kit, ExerciseSession& session,
+                               const ExerciseKind& kind, QWidget* stage)
+    : Screen(kit, QSize(640, 480), QuitRule::AskToQuit, stage)
     , lbl_Polecenie(new QLabel(this))
     , DXRamka(new PaintBox(this))
+    , m_session(session)
     , m_kind(kind) {
     lbl_Polecenie->setWordWrap(true);
     lbl_Polecenie->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lbl_Polecenie->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    TMyImageList* icons = &program.SharedIcons();
+    TMyImageList* icons = &kit.icons;
     const auto button = [this, icons](int image, int top, const char* hint) {
         return CreateStandardButton(this, icons, QPoint(ButtonColumnLeft, top), image,
                                     QString::fromUtf8(hint));
@@ -60,28 +62,17 @@ void ExerciseScreen::LoadExercise() {
 }
 
 void ExerciseScreen::btn_InfoClick() {
-    TInfoForm& info = m_program.InfoForm();
-    if (info.LoadInstructionText(
-            m_program.InstallPath(QString::fromLatin1(m_kind.InstructionFile))))
-        info.show();
+    m_session.ShowInstruction(QString::fromLatin1(m_kind.InstructionFile));
 }
 
 void ExerciseScreen::btn_ravozoreClick() {
-    AdviceList& advice = m_program.Advice();
-    if (advice.Pages.empty())
-        return;
-    advice.Current = 1;
-    TRavozoreForm& panel = m_program.RavozoreForm();
-    panel.btn_back->hide();
-    panel.btn_next->hide();
-    if (panel.LoadAdvicePage(advice.Pages.front()))
-        panel.show();
+    m_session.ShowAdvice();
 }
 
 void ExerciseScreen::btn_sprawdzClick() {
     ++Attempts;
-    m_program.Services().PlaySound("\\Sound\\Ok.wav", true);
-    m_program.Running().AttemptNumber = Attempts;
+    Services().PlaySound("\\Sound\\Ok.wav", true);
+    m_session.Running().AttemptNumber = Attempts;
     if (Attempts >= 4) {
         FailedEnding();
         return;
@@ -91,26 +82,26 @@ void ExerciseScreen::btn_sprawdzClick() {
         return;
     }
     DXRamka->update();
-    m_program.Endings().WrongAnswerComment(Attempts);
+    m_session.Endings().WrongAnswerComment(Attempts);
     if (Attempts == 3)
         btn_sprawdzClick();
 }
 
 bool ExerciseScreen::MoreExercisesFollow() const {
-    const RunningExercise& running = m_program.Running();
-    const int components = m_program.Catalogue().Entry(running.CurrentEntry).ComponentCount();
+    const RunningExercise& running = m_session.Running();
+    const int components = m_session.Catalogue().Entry(running.CurrentEntry).ComponentCount();
     return components > 0 && running.TestPosition < components;
 }
 
 void ExerciseScreen::SolvedEnding() {
     HideAnsweringControls();
     Finished = true;
-    ExerciseEndings& endings = m_program.Endings();
+    ExerciseEndings& endings = m_session.Endings();
     endings.SetSummaryKind(0);
     btn_sprawdz->hide();
     endings.RecordResult(false, true);
-    const RunningExercise& running = m_program.Running();
-    if (m_program.Catalogue().Entry(running.CurrentEntry).ComponentCount() ==
+    const RunningExercise& running = m_session.Running();
+    if (m_session.Catalogue().Entry(running.CurrentEntry).ComponentCount() ==
         running.TestPosition) {
         endings.RecordResult(true, false);
     } else if (MoreExercisesFollow()) {
@@ -126,7 +117,7 @@ void ExerciseScreen::SolvedEnding() {
 void ExerciseScreen::FailedEnding() {
     HideAnsweringControls();
     Finished = true;
-    ExerciseEndings& endings = m_program.Endings();
+    ExerciseEndings& endings = m_session.Endings();
     endings.SetSummaryKind(m_kind.KindNumber);
     btn_sprawdz->hide();
     const bool more = MoreExercisesFollow();
@@ -139,23 +130,23 @@ void ExerciseScreen::FailedEnding() {
 }
 
 void ExerciseScreen::btn_NextClick() {
-    ExerciseScreen* previous = m_program.ActiveExerciseForm();
-    RunningExercise& running = m_program.Running();
-    const CatalogueEntry& entry = m_program.Catalogue().Entry(running.CurrentEntry);
+    ExerciseScreen* previous = m_session.ActiveExerciseForm();
+    RunningExercise& running = m_session.Running();
+    const CatalogueEntry& entry = m_session.Catalogue().Entry(running.CurrentEntry);
     if (running.TestPosition >= entry.ComponentCount())
         return;
     ++running.TestPosition;
     const std::string& name =
         entry.Components[static_cast<std::size_t>(running.TestPosition - 1)].ComponentName;
-    if (!StartExercise(m_program,
-                       QString::fromLatin1(ComponentFolder(name).data(),
-                                           static_cast<qsizetype>(ComponentFolder(name).size())) +
-                           FromCp1250(name) + QStringLiteral(".fcs"))) {
+    const std::string_view folder = ComponentFolder(name);
+    if (!m_session.StartExercise(
+            QString::fromLatin1(folder.data(), static_cast<qsizetype>(folder.size())) +
+            FromCp1250(name) + QStringLiteral(".fcs"))) {
         // The next exercise could not start: the pupil stays where they were and may try again.
         --running.TestPosition;
         return;
     }
-    if (m_program.ActiveExerciseForm() != previous)
+    if (m_session.ActiveExerciseForm() != previous)
         close();
 }
 
@@ -165,8 +156,8 @@ void ExerciseScreen::btn_ZakonczClick() {
         return;
     }
     const int answer =
-        m_program.ZapytanieForm().Ask(m_program.ContentPath(QStringLiteral("\\Back\\Zapyt2.bmp")),
-                                      QStringLiteral("Czy chcesz opuścić ćwiczenie ?"));
+        m_session.Ask(Paths().ContentPath(QStringLiteral("\\Back\\Zapyt2.bmp")),
+                      QStringLiteral("Czy chcesz opuścić ćwiczenie ?"));
     if (answer == 1)
         close();
 }
@@ -174,10 +165,7 @@ void ExerciseScreen::btn_ZakonczClick() {
 void ExerciseScreen::ActiveChanged(bool active) {
     // Fifteen minutes on one exercise earn a comment; the time counts only while the
     // exercise's screen is the active one.
-    if (active)
-        m_program.ExerciseTimer().start(Program::ExerciseTimerInterval);
-    else
-        m_program.ExerciseTimer().stop();
+    m_session.ExerciseActive(active);
 }
 
 void ExerciseScreen::closeEvent(QCloseEvent* event) {

@@ -3,6 +3,7 @@
 #include "shell/Screen.h"
 
 class ExerciseFiles;
+class ExerciseSession;
 class PaintBox;
 class QLabel;
 class TTransparentButton;
@@ -16,7 +17,8 @@ class ExerciseScreen : public Screen {
     Q_OBJECT
 
 public:
-    ExerciseScreen(Program& program, const ExerciseKind& kind, QWidget* backdrop);
+    ExerciseScreen(const ScreenKit& kit, ExerciseSession& session, const ExerciseKind& kind,
+                   QWidget* stage);
 
     const ExerciseKind& Kind() const { return m_kind; }
 
@@ -65,6 +67,8 @@ protected:
 
     void ActiveChanged(bool active) override;
     void closeEvent(QCloseEvent* event) override;
+
+    ExerciseSession& m_session;
 
 private:
     const ExerciseKind& m_kind;

@@ -1,4 +1,4 @@
 #include "FrmAnimacja.h"
 
-TAnimacjaForm::TAnimacjaForm(Program& program, QWidget* backdrop)
-    : NarratorScreen(program, *NarratorFor('M'), backdrop) {}
+TAnimacjaForm::TAnimacjaForm(const ScreenKit& kit, QWidget* stage)
+    : NarratorScreen(kit, *NarratorFor('M'), stage) {}

@@ -7,5 +7,5 @@ class TAnimacjaForm : public NarratorScreen {
     Q_OBJECT
 
 public:
-    TAnimacjaForm(Program& program, QWidget* backdrop);
+    TAnimacjaForm(const ScreenKit& kit, QWidget* stage);
 };

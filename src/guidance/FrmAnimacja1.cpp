@@ -1,4 +1,4 @@
 #include "FrmAnimacja1.h"
 
-TAnimacja1Form::TAnimacja1Form(Program& program, QWidget* backdrop)
-    : NarratorScreen(program, *NarratorFor('D'), backdrop) {}
+TAnimacja1Form::TAnimacja1Form(const ScreenKit& kit, QWidget* stage)
+    : NarratorScreen(kit, *NarratorFor('D'), stage) {}

@@ -7,5 +7,5 @@ class TAnimacja1Form : public NarratorScreen {
     Q_OBJECT
 
 public:
-    TAnimacja1Form(Program& program, QWidget* backdrop);
+    TAnimacja1Form(const ScreenKit& kit, QWidget* stage);
 };

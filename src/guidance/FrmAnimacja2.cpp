@@ -1,4 +1,4 @@
 #include "FrmAnimacja2.h"
 
-TAnimacja2Form::TAnimacja2Form(Program& program, QWidget* backdrop)
-    : NarratorScreen(program, *NarratorFor('C'), backdrop) {}
+TAnimacja2Form::TAnimacja2Form(const ScreenKit& kit, QWidget* stage)
+    : NarratorScreen(kit, *NarratorFor('C'), stage) {}

@@ -7,5 +7,5 @@ class TAnimacja2Form : public NarratorScreen {
     Q_OBJECT
 
 public:
-    TAnimacja2Form(Program& program, QWidget* backdrop);
+    TAnimacja2Form(const ScreenKit& kit, QWidget* stage);
 };

@@ -1,6 +1,7 @@
 #include "FrmInfo.h"
 
-#include "app/Program.h"
+#include "shell/ProgramPaths.h"
+#include "shell/ScreenKit.h"
 #include "controls/TransparentButton.h"
 #include "exercises/PaintBox.h"
 #include "guidance/PanelPainting.h"
@@ -20,11 +21,11 @@ constexpr int SpacingPointSize = 8;
 constexpr int LineAir = 3;
 } // namespace
 
-TInfoForm::TInfoForm(Program& program, QWidget* backdrop)
-    : Screen(program, QSize(450, 164), QuitRule::AskToQuit, backdrop)
+TInfoForm::TInfoForm(const ScreenKit& kit, QWidget* stage)
+    : Screen(kit, QSize(450, 164), QuitRule::AskToQuit, stage)
     , Label1(new QLabel(QStringLiteral("Jak rozwiązać ćwiczenie ?"), this))
     , DXRamka(new PaintBox(this))
-    , btn_OK(CreateStandardButton(this, &program.SharedIcons(), QPoint(404, 120), 3,
+    , btn_OK(CreateStandardButton(this, &kit.icons, QPoint(404, 120), 3,
                                   QStringLiteral("Wyjście"))) {
     SetEscapeCloses(true);
     const QFont titleFont = PixelFont(QStringLiteral("MS Sans Serif"), 13, true);
@@ -33,7 +34,7 @@ TInfoForm::TInfoForm(Program& program, QWidget* backdrop)
     DXRamka->setGeometry(12, 36, 373, 117);
     connect(DXRamka, &PaintBox::painting, this, &TInfoForm::PaintText);
     connect(btn_OK, &TTransparentButton::clicked, this, &TInfoForm::close);
-    connect(&program.Services(), &SharedServices::SoundEndedSuccessfully, this, [this] {
+    connect(&kit.services, &SharedServices::SoundEndedSuccessfully, this, [this] {
         if (isVisible())
             close();
     });
@@ -43,7 +44,7 @@ bool TInfoForm::LoadInstructionText(const QString& path) {
     try {
         m_text.Load(ReadTextLines(path));
     } catch (const ContentError& error) {
-        m_program.Messages().showMessage(DescribeContentError(error));
+        Paths().Messages().showMessage(DescribeContentError(error));
         return false;
     }
     DXRamka->update();
@@ -57,7 +58,7 @@ void TInfoForm::PaintText(QPainter& painter) {
 }
 
 void TInfoForm::showEvent(QShowEvent* event) {
-    LoadBackground(m_program.ContentPath(QStringLiteral("\\Back\\Info.bmp")));
+    LoadBackground(Paths().ContentPath(QStringLiteral("\\Back\\Info.bmp")));
     Screen::showEvent(event);
 }
 

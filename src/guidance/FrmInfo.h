@@ -14,7 +14,7 @@ class TInfoForm : public Screen {
     Q_OBJECT
 
 public:
-    TInfoForm(Program& program, QWidget* backdrop);
+    TInfoForm(const ScreenKit& kit, QWidget* stage);
 
     // Reads the instruction file (a complete path) and repaints. A file that cannot be read
     // is reported, naming it, and false is answered: the caller then does not show the panel.

@@ -3,6 +3,7 @@
 #include "shell/Screen.h"
 
 class QLabel;
+class SolutionDisplay;
 class TTransparentButton;
 
 // Shown modally when an exercise of a test with more to come was given up; its O.K. shows
@@ -11,7 +12,7 @@ class TPoprawneForm : public Screen {
     Q_OBJECT
 
 public:
-    TPoprawneForm(Program& program, QWidget* backdrop);
+    TPoprawneForm(const ScreenKit& kit, SolutionDisplay& solutions, QWidget* stage);
 
     // The kind number (1..19) of the exercise screen that showed the panel.
     int Tag = 0;
@@ -21,4 +22,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+
+private:
+    SolutionDisplay& m_solutions;
 };

@@ -1,6 +1,7 @@
 #include "FrmPoprawne2.h"
 
-#include "app/Program.h"
+#include "shell/ProgramPaths.h"
+#include "shell/ScreenKit.h"
 #include "controls/TransparentButton.h"
 #include "guidance/PanelLabel.h"
 #include "shell/SharedServices.h"
@@ -12,12 +13,12 @@ namespace {
 constexpr int ShownMs = 1500;
 }
 
-TPoprawne2Form::TPoprawne2Form(Program& program, QWidget* backdrop)
-    : Screen(program, QSize(280, 76), QuitRule::AskToQuit, backdrop)
+TPoprawne2Form::TPoprawne2Form(const ScreenKit& kit, QWidget* stage)
+    : Screen(kit, QSize(280, 76), QuitRule::AskToQuit, stage)
     , Label1(CreatePanelLabel(this, QRect(0, 28, 280, 20),
                               QStringLiteral("Hura! Prawidłowa odpowiedź.")))
     , Timer1(new QTimer(this))
-    , btn_OK_True(CreateStandardButton(this, &program.SharedIcons(), QPoint(124, 40), 0,
+    , btn_OK_True(CreateStandardButton(this, &kit.icons, QPoint(124, 40), 0,
                                        QStringLiteral("O.K."))) {
     btn_OK_True->hide();
     Timer1->setInterval(ShownMs);
@@ -28,9 +29,9 @@ TPoprawne2Form::TPoprawne2Form(Program& program, QWidget* backdrop)
 }
 
 void TPoprawne2Form::showEvent(QShowEvent* event) {
-    LoadBackground(m_program.ContentPath(QStringLiteral("\\Back\\Poprawn2.bmp")));
+    LoadBackground(Paths().ContentPath(QStringLiteral("\\Back\\Poprawn2.bmp")));
     Timer1->start();
-    m_program.Services().PlaySound("\\Sound\\yeah.wav", true);
+    m_kit.services.PlaySound("\\Sound\\yeah.wav", true);
     Screen::showEvent(event);
 }
 

@@ -12,7 +12,7 @@ class TPoprawne2Form : public Screen {
     Q_OBJECT
 
 public:
-    TPoprawne2Form(Program& program, QWidget* backdrop);
+    TPoprawne2Form(const ScreenKit& kit, QWidget* stage);
 
     QLabel* Label1;
     QTimer* Timer1;

@@ -1,6 +1,7 @@
 #include "FrmRavozore.h"
 
-#include "app/Program.h"
+#include "shell/ProgramPaths.h"
+#include "shell/ScreenKit.h"
 #include "controls/TransparentButton.h"
 #include "exercises/PaintBox.h"
 #include "exercises/QtTextMeasure.h"
@@ -10,7 +11,9 @@
 #include "platform/TextFiles.h"
 #include "platform/UserMessages.h"
 #include "shell/ContentError.h"
+#include "shell/Settings.h"
 #include "shell/SharedServices.h"
+#include "navigation/AdviceList.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -25,13 +28,16 @@ std::string SoundOf(const std::string& page) {
 }
 } // namespace
 
-TRavozoreForm::TRavozoreForm(Program& program, QWidget* backdrop)
-    : Screen(program, QSize(496, 329), QuitRule::AskToQuit, backdrop)
+TRavozoreForm::TRavozoreForm(const ScreenKit& kit, AdviceList& advice, const Settings& settings,
+                             QWidget* stage)
+    : Screen(kit, QSize(496, 329), QuitRule::AskToQuit, stage)
     , DXRamka(new PaintBox(this))
-    , Label1(new QLabel(this)) {
+    , Label1(new QLabel(this))
+    , m_advice(advice)
+    , m_settings(settings) {
     SetEscapeCloses(true);
     DXRamka->setGeometry(19, 16, 419, 242);
-    TMyImageList* icons = &program.SharedIcons();
+    TMyImageList* icons = &kit.icons;
     const QString scrollHint = QStringLiteral("Przewijanie tekstu");
     _UP = CreateStandardButton(this, icons, QPoint(448, 16), 14, scrollHint);
     _DN = CreateStandardButton(this, icons, QPoint(448, 225), 15, scrollHint);
@@ -61,7 +67,7 @@ TRavozoreForm::TRavozoreForm(Program& program, QWidget* backdrop)
     connect(btn_next, &TTransparentButton::clicked, this, &TRavozoreForm::btn_nextClick);
     connect(btn_back, &TTransparentButton::clicked, this, &TRavozoreForm::btn_backClick);
     connect(btn_Zamknij, &TTransparentButton::clicked, this, &TRavozoreForm::StopAndClose);
-    connect(&program.Services(), &SharedServices::SoundEndedSuccessfully, this, [this] {
+    connect(&kit.services, &SharedServices::SoundEndedSuccessfully, this, [this] {
         if (isVisible())
             close();
     });
@@ -71,37 +77,37 @@ bool TRavozoreForm::LoadAdvicePage(const std::string& name) {
     std::vector<std::string> lines;
     try {
         lines = ReadTextLines(
-            m_program.InstallPath(QStringLiteral("\\Ravozore\\") + FromCp1250(name) + ".txt"));
+            Paths().InstallPath(QStringLiteral("\\Ravozore\\") + FromCp1250(name) + ".txt"));
     } catch (const ContentError& error) {
-        m_program.Messages().showMessage(DescribeContentError(error));
+        Paths().Messages().showMessage(DescribeContentError(error));
         return false;
     }
-    const AdviceList& advice = m_program.Advice();
+    const AdviceList& advice = m_advice;
     if (advice.Pages.size() > 1 && advice.Current < static_cast<int>(advice.Pages.size()))
         btn_next->show();
     m_pageOnShow = name;
     m_page.LayOut(lines, QtTextMeasure(QFont(TextFont, PointSize)), DXRamka->width());
     ShowScrollButtons();
     DXRamka->update();
-    if (m_program.CurrentSettings().O_Ravozore_Wave) {
+    if (m_settings.O_Ravozore_Wave) {
         DXRamka->repaint();
         PlayPage();
-    } else if (m_program.Services().SoundPlayer().mode() == MediaMode::Playing) {
-        m_program.Services().SoundPlayer().stop();
+    } else if (m_kit.services.SoundPlayer().mode() == MediaMode::Playing) {
+        m_kit.services.SoundPlayer().stop();
     }
     return true;
 }
 
 void TRavozoreForm::btn_nextClick() {
-    TurnTo(m_program.Advice().Current + 1);
+    TurnTo(m_advice.Current + 1);
 }
 
 void TRavozoreForm::btn_backClick() {
-    TurnTo(m_program.Advice().Current - 1);
+    TurnTo(m_advice.Current - 1);
 }
 
 void TRavozoreForm::TurnTo(int page) {
-    AdviceList& advice = m_program.Advice();
+    AdviceList& advice = m_advice;
     const int count = static_cast<int>(advice.Pages.size());
     if (page < 1 || page > count)
         return;
@@ -121,11 +127,11 @@ void TRavozoreForm::ShowScrollButtons() {
 }
 
 void TRavozoreForm::PlayPage() {
-    m_program.Services().PlaySound(SoundOf(m_pageOnShow), true);
+    m_kit.services.PlaySound(SoundOf(m_pageOnShow), true);
 }
 
 void TRavozoreForm::StopAndClose() {
-    m_program.Services().SoundPlayer().close();
+    m_kit.services.SoundPlayer().close();
     close();
 }
 
@@ -135,7 +141,7 @@ void TRavozoreForm::PaintText(QPainter& painter) {
 }
 
 void TRavozoreForm::showEvent(QShowEvent* event) {
-    LoadBackground(m_program.ContentPath(QStringLiteral("\\Back\\Ravozore.bmp")));
+    LoadBackground(Paths().ContentPath(QStringLiteral("\\Back\\Ravozore.bmp")));
     Screen::showEvent(event);
 }
 

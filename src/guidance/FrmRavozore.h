@@ -7,6 +7,8 @@
 
 class PaintBox;
 class QLabel;
+struct AdviceList;
+struct Settings;
 class QPainter;
 class TTransparentButton;
 
@@ -16,7 +18,7 @@ class TRavozoreForm : public Screen {
     Q_OBJECT
 
 public:
-    TRavozoreForm(Program& program, QWidget* backdrop);
+    TRavozoreForm(const ScreenKit& kit, AdviceList& advice, const Settings& settings, QWidget* stage);
 
     // Lays out the advice page of that name, sets the scroll buttons, shows the next-page
     // button when a page follows, and reads the page aloud or silences the sound player as
@@ -45,6 +47,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    AdviceList& m_advice;
+    const Settings& m_settings;
     AdvicePage m_page;
     std::string m_pageOnShow;
 

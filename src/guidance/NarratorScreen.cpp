@@ -1,6 +1,7 @@
 #include "NarratorScreen.h"
 
-#include "app/Program.h"
+#include "shell/ProgramPaths.h"
+#include "shell/ScreenKit.h"
 #include "guidance/NarratorArtwork.h"
 #include "platform/MediaError.h"
 #include "platform/MediaPlayer.h"
@@ -19,8 +20,8 @@ QLabel* FaceLabel(QWidget* parent, const FaceBox& box) {
 }
 } // namespace
 
-NarratorScreen::NarratorScreen(Program& program, const NarratorKind& kind, QWidget* backdrop)
-    : Screen(program, QSize(kind.width, kind.height), QuitRule::CloseScreen, backdrop)
+NarratorScreen::NarratorScreen(const ScreenKit& kit, const NarratorKind& kind, QWidget* stage)
+    : Screen(kit, QSize(kind.width, kind.height), QuitRule::CloseScreen, stage)
     , img_eye(FaceLabel(this, kind.eyes))
     , img_mouth(FaceLabel(this, kind.mouthBox))
     , Label1(new QLabel(this))
@@ -49,22 +50,22 @@ NarratorScreen::NarratorScreen(Program& program, const NarratorKind& kind, QWidg
 }
 
 void NarratorScreen::Speak(const std::string& comment) {
-    QString voice = m_program.ContentPath(QString::fromStdString(VoiceFragment(m_kind, comment)));
+    QString voice = Paths().ContentPath(QString::fromStdString(VoiceFragment(m_kind, comment)));
     if (!QFileInfo::exists(voice))
         voice =
-            m_program.ContentPath(QString::fromStdString(VoiceFragment(m_kind, m_kind.fallback)));
+            Paths().ContentPath(QString::fromStdString(VoiceFragment(m_kind, m_kind.fallback)));
     MediaPlayer2->setFileName(voice);
     try {
         MediaPlayer2->open();
     } catch (const MediaError& error) {
-        m_program.Messages().showMessage(error.message());
+        Paths().Messages().showMessage(error.message());
         return;
     }
     ShowModal();
 }
 
 void NarratorScreen::showEvent(QShowEvent* event) {
-    LoadBackground(m_program.ContentPath(QString::fromLatin1(m_kind.picture)));
+    LoadBackground(Paths().ContentPath(QString::fromLatin1(m_kind.picture)));
     m_blinkFrame = 1;
     ShowEye(m_kind.blink.front());
     ShowMouth(1);

@@ -20,7 +20,7 @@ class NarratorScreen : public Screen {
     Q_OBJECT
 
 public:
-    NarratorScreen(Program& program, const NarratorKind& kind, QWidget* backdrop);
+    NarratorScreen(const ScreenKit& kit, const NarratorKind& kind, QWidget* stage);
 
     const NarratorKind& Kind() const { return m_kind; }
 

@@ -1,6 +1,9 @@
 #include "ChooserScreen.h"
 
-#include "app/Program.h"
+#include "navigation/Catalogue.h"
+#include "shell/ProgramPaths.h"
+#include "shell/ScreenKit.h"
+#include "users/ResultTable.h"
 #include "controls/SKDrawList2.h"
 #include "controls/TransparentButton.h"
 #include "navigation/ChooserLists.h"
@@ -33,23 +36,26 @@ void SetText(QLabel& label, const std::string& text) {
 
 } // namespace
 
-ChooserScreen::ChooserScreen(Program& program, const QString& background, int listWidth,
-                             const QString& okHint, QWidget* backdrop)
-    : Screen(program, ChooserSize, QuitRule::AskToQuit, backdrop)
+ChooserScreen::ChooserScreen(const ScreenKit& kit, const ChooserData& data, Launcher& launcher,
+                             const QString& background, int listWidth, const QString& okHint,
+                             QWidget* stage)
+    : Screen(kit, ChooserSize, QuitRule::AskToQuit, stage)
     , ListBox1(new TSKDrawList2(this))
-    , btn_OK(CreateStandardButton(this, &program.SharedIcons(), QPoint(492, 27), 0, okHint))
-    , btn_zamknij(CreateStandardButton(this, &program.SharedIcons(), QPoint(492, 238), 3,
+    , btn_OK(CreateStandardButton(this, &kit.icons, QPoint(492, 27), 0, okHint))
+    , btn_zamknij(CreateStandardButton(this, &kit.icons, QPoint(492, 238), 3,
                                        QStringLiteral("Wyjście")))
     , lbl_data(CreateStatisticsLabel(this, QPoint(24, 252)))
     , lbl_Procent(CreateStatisticsLabel(this, QPoint(24, 272)))
     , lbl_IleRazy(CreateStatisticsLabel(this, QPoint(24, 272)))
+    , m_data(data)
+    , m_launcher(launcher)
     , m_background(background) {
     SetEscapeCloses(true);
     lbl_IleRazy->hide();
 
     ListBox1->setGeometry(QRect(ListCorner, QSize(listWidth, ListHeight)));
     ListBox1->SetItemHeight(RowHeight);
-    ListBox1->SetImageList(&program.ChooserIcons());
+    ListBox1->SetImageList(&data.rowIcons);
     const QFont listFont = PixelFont(QStringLiteral("MS Sans Serif"), 13);
     ListBox1->setFont(listFont);
     ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -71,7 +77,7 @@ ChooserScreen::ChooserScreen(Program& program, const QString& background, int li
 void ChooserScreen::FillList(const std::vector<int>& entries) {
     ListBox1->clear();
     for (const int entry : entries) {
-        ListBox1->addItem(FromCp1250(m_program.Catalogue().Entry(entry).EntryTitle));
+        ListBox1->addItem(FromCp1250(m_data.catalogue.Entry(entry).EntryTitle));
         ListBox1->SetItemValue(ListBox1->count() - 1, entry);
     }
     ListBox1->setCurrentRow(0);
@@ -86,8 +92,8 @@ int ChooserScreen::SelectedEntry() const {
 void ChooserScreen::ShowStatistics() {
     ChooserStatistics statistics;
     if (const int entry = SelectedEntry()) {
-        statistics = StatisticsFor(m_program.Results(), m_program.Catalogue().Count(),
-                                   m_program.Catalogue().Entry(entry).EntryName);
+        statistics = StatisticsFor(m_data.results, m_data.catalogue.Count(),
+                                   m_data.catalogue.Entry(entry).EntryName);
     }
     SetText(*lbl_data, statistics.lbl_data);
     SetText(*lbl_IleRazy, statistics.lbl_IleRazy);
@@ -100,7 +106,7 @@ void ChooserScreen::StartSelected() {
 }
 
 void ChooserScreen::showEvent(QShowEvent* event) {
-    LoadBackground(m_program.ContentPath(m_background));
+    LoadBackground(Paths().ContentPath(m_background));
     ListBox1->setFocus();
     Screen::showEvent(event);
 }

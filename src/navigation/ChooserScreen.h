@@ -2,11 +2,25 @@
 
 #include "shell/Screen.h"
 
+#include <QList>
+#include <QPixmap>
+
 #include <vector>
 
+class ExerciseCatalogue;
+class Launcher;
 class QLabel;
+class ResultTable;
 class TSKDrawList2;
 class TTransparentButton;
+
+// What the choosers list and start from: the catalogue, the signed-in pupil's results for the
+// statistics line, and the small pictures before the rows.
+struct ChooserData {
+    const ExerciseCatalogue& catalogue;
+    const ResultTable& results;
+    const QList<QPixmap>& rowIcons;
+};
 
 // What the three choosers share: a 555×300 screen over its background with a list of
 // catalogue titles, each row carrying its entry number and drawn with a small picture; the
@@ -26,8 +40,8 @@ public:
 
 protected:
     // `background` is a fragment below ContentRoot, loaded on show and released on hide.
-    ChooserScreen(Program& program, const QString& background, int listWidth, const QString& okHint,
-                  QWidget* backdrop);
+    ChooserScreen(const ScreenKit& kit, const ChooserData& data, Launcher& launcher,
+                  const QString& background, int listWidth, const QString& okHint, QWidget* stage);
 
     // Lists the entries' titles in the given order and selects the first row.
     void FillList(const std::vector<int>& entries);
@@ -43,6 +57,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void ActiveChanged(bool active) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+    const ChooserData& m_data;
+    Launcher& m_launcher;
 
 private:
     QString m_background;

@@ -1,12 +1,16 @@
 #include "FrmMain.h"
 
-#include "app/Program.h"
+#include "shell/ProgramPaths.h"
+#include "shell/QuitControl.h"
+#include "shell/ScreenKit.h"
 #include "controls/FreshOnMouse.h"
 #include "controls/TransparentButton.h"
 #include "navigation/ExerciseTimerComment.h"
+#include "navigation/RoomDoors.h"
 #include "platform/UserMessages.h"
+#include "shell/Settings.h"
 #include "shell/SharedServices.h"
-#include "users/FrmLogin.h"
+#include "users/Pupil.h"
 
 #include <QShowEvent>
 
@@ -34,8 +38,9 @@ const RoomButton RoomButtons[] = {
 
 } // namespace
 
-TMainForm::TMainForm(Program& program, RandomSource& random, QWidget* backdrop)
-    : Screen(program, QSize(640, 480), QuitRule::AskToQuit, backdrop)
+TMainForm::TMainForm(const ScreenKit& kit, RoomDoors& doors, const RoomState& state,
+                     RandomSource& random, QWidget* stage)
+    : Screen(kit, QSize(640, 480), QuitRule::AskToQuit, stage)
     , TB_Multim(AddButton(0))
     , TB_Ustaw(AddButton(1))
     , TB_Cos(AddButton(2))
@@ -46,26 +51,28 @@ TMainForm::TMainForm(Program& program, RandomSource& random, QWidget* backdrop)
     , TB_About(AddButton(7))
     , TB_topten(AddButton(8))
     , TB_TestLit(AddButton(9))
-    , Idle(*this, program.InstallRoot(), random, program.Messages())
+    , Idle(*this, kit.paths.InstallRoot(), random, kit.paths.Messages())
     , lbl_anim_logo(new TFreshOnMouse(this))
+    , m_doors(doors)
+    , m_state(state)
     , m_random(random) {
     lbl_anim_logo->setGeometry(488, 296, 73, 49);
     lbl_anim_logo->setCursor(Qt::WhatsThisCursor);
-    m_program.Services().SetIdleAnimations(&Idle);
+    m_kit.services.SetIdleAnimations(&Idle);
 
     // The buttons of the areas still to come show their hints and do nothing yet.
     connect(TB_Cwicz, &TTransparentButton::clicked, this,
-            [this] { m_program.OpenExerciseChooser(); });
+            [this] { m_doors.OpenExerciseChooser(); });
     connect(TB_TestLit, &TTransparentButton::clicked, this,
-            [this] { m_program.OpenLiteratureTestChooser(); });
-    connect(TB_topten, &TTransparentButton::clicked, this, [this] { m_program.OpenTopTen(); });
+            [this] { m_doors.OpenLiteratureTestChooser(); });
+    connect(TB_topten, &TTransparentButton::clicked, this, [this] { m_doors.OpenTopTen(); });
     connect(TB_Koniec, &TTransparentButton::clicked, this, &TMainForm::TB_KoniecClick);
     connect(lbl_anim_logo, &TFreshOnMouse::clicked, this, [this] { Idle.PlayLogo(); });
-    connect(&m_program.ExerciseTimer(), &QTimer::timeout, this, &TMainForm::Timer_CwiczTimer);
+    connect(&state.exerciseTimer, &QTimer::timeout, this, &TMainForm::Timer_CwiczTimer);
 }
 
 TMainForm::~TMainForm() {
-    m_program.Services().SetIdleAnimations(nullptr);
+    m_kit.services.SetIdleAnimations(nullptr);
 }
 
 TTransparentButton* TMainForm::AddButton(int image) {
@@ -77,11 +84,11 @@ TTransparentButton* TMainForm::AddButton(int image) {
 bool TMainForm::FormCreate() {
     try {
         for (const RoomButton& button : RoomButtons) {
-            MyImageList1.AddPicture(m_program.ContentPath(QString::fromLatin1(button.picture)), 3,
+            MyImageList1.AddPicture(Paths().ContentPath(QString::fromLatin1(button.picture)), 3,
                                     0, 0);
         }
     } catch (const ImageListError& error) {
-        m_program.Messages().showMessage(error.UserText());
+        Paths().Messages().showMessage(error.UserText());
         return false;
     }
     return true;
@@ -94,27 +101,26 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 void TMainForm::FormShow() {
-    SharedServices& services = m_program.Services();
+    SharedServices& services = m_kit.services;
     // Stopped first, so that the showing always starts the cycle afresh.
     services.IdleStop();
-    m_program.LoginForm().hide();
-    LoadBackground(m_program.ContentPath(QStringLiteral("\\Back\\Main.bmp")));
-    m_program.ComputeTopTen();
+    LoadBackground(Paths().ContentPath(QStringLiteral("\\Back\\Main.bmp")));
+    m_doors.RoomShown();
     services.IdleRestart();
 }
 
 void TMainForm::TB_KoniecClick() {
-    SharedServices& services = m_program.Services();
+    SharedServices& services = m_kit.services;
     services.IdleStop();
-    m_program.ConfirmQuit();
-    if (!m_program.Ended())
+    m_kit.quit.ConfirmQuit();
+    if (!m_kit.quit.Ended())
         services.IdleRestart();
 }
 
 void TMainForm::Timer_CwiczTimer() {
     const std::optional<std::string> comment =
-        ExerciseTimerComment(m_program.Running(), m_program.CurrentSettings().O_Animki,
-                             m_program.SignedInPupil().IsMan(), m_random);
+        ExerciseTimerComment(m_state.running, m_state.settings.O_Animki, m_state.pupil.IsMan(),
+                             m_random);
     if (comment)
-        m_program.Services().PlayComment(*comment);
+        m_kit.services.PlayComment(*comment);
 }

@@ -5,6 +5,8 @@
 #include "shell/Screen.h"
 
 class RandomSource;
+class RoomDoors;
+struct RoomState;
 class TFreshOnMouse;
 class TTransparentButton;
 
@@ -15,7 +17,8 @@ class TMainForm : public Screen {
     Q_OBJECT
 
 public:
-    TMainForm(Program& program, RandomSource& random, QWidget* backdrop);
+    TMainForm(const ScreenKit& kit, RoomDoors& doors, const RoomState& state, RandomSource& random,
+              QWidget* stage);
     ~TMainForm() override;
 
     // The creation step: the room's own button pictures. False when the program must not
@@ -47,5 +50,7 @@ private:
     void TB_KoniecClick();
     void Timer_CwiczTimer();
 
+    RoomDoors& m_doors;
+    const RoomState& m_state;
     RandomSource& m_random;
 };

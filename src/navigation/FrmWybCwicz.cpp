@@ -1,9 +1,10 @@
 #include "FrmWybCwicz.h"
 
-#include "app/Program.h"
+#include "shell/ProgramPaths.h"
+#include "shell/ScreenKit.h"
 #include "controls/FreshOnMouse.h"
 #include "controls/TransparentButton.h"
-#include "navigation/ChooserStart.h"
+#include "navigation/Launcher.h"
 #include "navigation/ExerciseFolders.h"
 #include "navigation/FrmWybTest.h"
 #include "platform/Fonts.h"
@@ -69,9 +70,10 @@ TFreshOnMouse* CreateAreaLabel(QWidget* parent, ChooserArea area) {
 
 } // namespace
 
-TWybCwiczForm::TWybCwiczForm(Program& program, QWidget* backdrop)
-    : ChooserScreen(program, QStringLiteral("\\Back\\WybCwicz.bmp"), ListWidth,
-                    QStringLiteral("O.K."), backdrop)
+TWybCwiczForm::TWybCwiczForm(const ScreenKit& kit, const ChooserData& data, Launcher& launcher,
+                             QWidget* stage)
+    : ChooserScreen(kit, data, launcher, QStringLiteral("\\Back\\WybCwicz.bmp"), ListWidth,
+                    QStringLiteral("O.K."), stage)
     , Img_Fleksja(CreateAreaImage(this, ChooserArea::Fleksja))
     , Img_Skladnia(CreateAreaImage(this, ChooserArea::Skladnia))
     , Img_Slownictwo(CreateAreaImage(this, ChooserArea::Slowotworstwo))
@@ -80,7 +82,7 @@ TWybCwiczForm::TWybCwiczForm(Program& program, QWidget* backdrop)
     , Label3(CreateAreaLabel(this, ChooserArea::Skladnia))
     , Label5(CreateAreaLabel(this, ChooserArea::Slowotworstwo))
     , Label4(CreateAreaLabel(this, ChooserArea::Fonetyka))
-    , btn_Test(CreateStandardButton(this, &program.SharedIcons(), QPoint(492, 112), 7,
+    , btn_Test(CreateStandardButton(this, &kit.icons, QPoint(492, 112), 7,
                                     QStringLiteral("Test"))) {
     for (const ChooserArea area : ChooserAreas) {
         connect(AreaImage(area), &TFreshOnMouse::mouseDown, this,
@@ -89,31 +91,34 @@ TWybCwiczForm::TWybCwiczForm(Program& program, QWidget* backdrop)
                 [this, area] { ToggleArea(area); });
     }
     connect(btn_Test, &TTransparentButton::clicked, this,
-            [this] { m_program.WybTestForm().Open(m_areas); });
+            [this] {
+                if (m_testChooser)
+                    m_testChooser->Open(m_areas);
+            });
 }
 
 void TWybCwiczForm::Open() {
     m_areas = AllAreas;
     for (const ChooserArea area : ChooserAreas)
         ShowArea(area);
-    std::vector<int> entries = EveryExercise(m_program.Catalogue());
-    SortByTitle(entries, m_program.Catalogue());
+    std::vector<int> entries = EveryExercise(m_data.catalogue);
+    SortByTitle(entries, m_data.catalogue);
     FillList(entries);
     btn_Test->show();
     btn_OK->show();
-    m_program.Services().IdleStop();
+    m_kit.services.IdleStop();
     ShowModal();
-    m_program.Services().IdleRestart();
+    m_kit.services.IdleRestart();
 }
 
 int TWybCwiczForm::RowIcon(int entry) const {
-    return ExerciseRowIcon(m_program.Catalogue().Entry(entry).EntryName);
+    return ExerciseRowIcon(m_data.catalogue.Entry(entry).EntryName);
 }
 
 void TWybCwiczForm::StartEntry(int entry) {
     // A name of no area belongs to literature, whose folder holds such exercises.
-    const std::string& name = m_program.Catalogue().Entry(entry).EntryName;
-    StartFromChooser(m_program, entry, ExerciseChooserFolder(name).value_or(LiteraturaFolder));
+    const std::string& name = m_data.catalogue.Entry(entry).EntryName;
+    m_launcher.StartFromChooser(entry, ExerciseChooserFolder(name).value_or(LiteraturaFolder));
 }
 
 TFreshOnMouseImage* TWybCwiczForm::AreaImage(ChooserArea area) const {
@@ -147,11 +152,11 @@ TFreshOnMouse* TWybCwiczForm::AreaLabel(ChooserArea area) const {
 // The switch's picture and label colour as the area stands.
 void TWybCwiczForm::ShowArea(ChooserArea area) {
     const bool on = m_areas[static_cast<std::size_t>(area)];
-    const QString path = m_program.ContentPath(
+    const QString path = Paths().ContentPath(
         QString::fromLatin1(on ? Switch(area).pictureOn : Switch(area).pictureOff));
     const QImage picture = LoadPicture(path);
     if (picture.isNull())
-        m_program.Messages().showMessage(
+        Paths().Messages().showMessage(
             QStringLiteral("Nie można wczytać obrazka „%1”.").arg(path));
     TFreshOnMouseImage* image = AreaImage(area);
     image->setPixmap(QPixmap::fromImage(picture));
@@ -164,7 +169,7 @@ void TWybCwiczForm::ShowArea(ChooserArea area) {
 }
 
 void TWybCwiczForm::ToggleArea(ChooserArea area) {
-    m_program.Services().PlaySound("\\Sound\\klik.wav", true);
+    m_kit.services.PlaySound("\\Sound\\klik.wav", true);
     bool& on = m_areas[static_cast<std::size_t>(area)];
     on = !on;
     ShowArea(area);
@@ -174,7 +179,7 @@ void TWybCwiczForm::ToggleArea(ChooserArea area) {
 
 void TWybCwiczForm::RebuildList() {
     btn_Test->setVisible(AnyAreaSelected(m_areas));
-    std::vector<int> entries = ExercisesOfAreas(m_program.Catalogue(), m_areas);
-    SortByTitle(entries, m_program.Catalogue());
+    std::vector<int> entries = ExercisesOfAreas(m_data.catalogue, m_areas);
+    SortByTitle(entries, m_data.catalogue);
     FillList(entries);
 }

@@ -5,6 +5,7 @@
 
 class TFreshOnMouse;
 class TFreshOnMouseImage;
+class TWybTestForm;
 
 // The exercise chooser: every exercise in alphabetical order, narrowed by four area switches
 // (Fleksja, Składnia, Słowotwórstwo, Fonetyka); it starts the chosen exercise and opens the
@@ -14,11 +15,13 @@ class TWybCwiczForm : public ChooserScreen {
     Q_OBJECT
 
 public:
-    TWybCwiczForm(Program& program, QWidget* backdrop);
+    TWybCwiczForm(const ScreenKit& kit, const ChooserData& data, Launcher& launcher, QWidget* stage);
 
     // From the main room: every exercise listed, all four areas on. Returns once the chooser
     // has closed; the main room's idle animations rest meanwhile.
     void Open();
+    // The test chooser its Test button opens.
+    void SetTestChooser(TWybTestForm* chooser) { m_testChooser = chooser; }
 
     TFreshOnMouseImage* Img_Fleksja;
     TFreshOnMouseImage* Img_Skladnia;
@@ -36,6 +39,7 @@ protected:
 
 private:
     AreaSelection m_areas = AllAreas;
+    TWybTestForm* m_testChooser = nullptr;
 
     TFreshOnMouseImage* AreaImage(ChooserArea area) const;
     TFreshOnMouse* AreaLabel(ChooserArea area) const;

@@ -1,29 +1,31 @@
 #include "FrmWybTest.h"
 
-#include "app/Program.h"
+#include "shell/ProgramPaths.h"
+#include "shell/ScreenKit.h"
 #include "controls/TransparentButton.h"
-#include "navigation/ChooserStart.h"
+#include "navigation/Launcher.h"
 #include "navigation/ExerciseFolders.h"
 
 namespace {
 constexpr int ListWidth = 453;
 } // namespace
 
-TWybTestForm::TWybTestForm(Program& program, QWidget* backdrop)
-    : ChooserScreen(program, QStringLiteral("\\Back\\WybTest.bmp"), ListWidth,
-                    QStringLiteral("Wybierz"), backdrop) {}
+TWybTestForm::TWybTestForm(const ScreenKit& kit, const ChooserData& data, Launcher& launcher,
+                             QWidget* stage)
+    : ChooserScreen(kit, data, launcher, QStringLiteral("\\Back\\WybTest.bmp"), ListWidth,
+                    QStringLiteral("Wybierz"), stage) {}
 
 void TWybTestForm::Open(const AreaSelection& areas) {
-    FillList(TestsOfAreas(m_program.Catalogue(), areas));
+    FillList(TestsOfAreas(m_data.catalogue, areas));
     ShowModal();
 }
 
 int TWybTestForm::RowIcon(int entry) const {
-    return ExerciseRowIcon(m_program.Catalogue().Entry(entry).EntryName);
+    return ExerciseRowIcon(m_data.catalogue.Entry(entry).EntryName);
 }
 
 void TWybTestForm::StartEntry(int entry) {
     // Every test listed here has an area, and so a folder; literature stands in for safety.
-    const std::string& name = m_program.Catalogue().Entry(entry).EntryName;
-    StartFromChooser(m_program, entry, TestChooserFolder(name).value_or(LiteraturaFolder));
+    const std::string& name = m_data.catalogue.Entry(entry).EntryName;
+    m_launcher.StartFromChooser(entry, TestChooserFolder(name).value_or(LiteraturaFolder));
 }

@@ -10,7 +10,7 @@ class TWybTestForm : public ChooserScreen {
     Q_OBJECT
 
 public:
-    TWybTestForm(Program& program, QWidget* backdrop);
+    TWybTestForm(const ScreenKit& kit, const ChooserData& data, Launcher& launcher, QWidget* stage);
 
     // Lists the tests of the given areas; returns once the chooser has closed.
     void Open(const AreaSelection& areas);

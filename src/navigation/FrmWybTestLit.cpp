@@ -1,9 +1,10 @@
 #include "FrmWybTestLit.h"
 
-#include "app/Program.h"
+#include "shell/ProgramPaths.h"
+#include "shell/ScreenKit.h"
 #include "controls/TransparentButton.h"
 #include "navigation/ChooserLists.h"
-#include "navigation/ChooserStart.h"
+#include "navigation/Launcher.h"
 #include "navigation/ExerciseFolders.h"
 #include "shell/SharedServices.h"
 
@@ -11,15 +12,16 @@ namespace {
 constexpr int ListWidth = 453;
 } // namespace
 
-TWybTestLitForm::TWybTestLitForm(Program& program, QWidget* backdrop)
-    : ChooserScreen(program, QStringLiteral("\\Back\\WybTLit.bmp"), ListWidth,
-                    QStringLiteral("O.K."), backdrop) {}
+TWybTestLitForm::TWybTestLitForm(const ScreenKit& kit, const ChooserData& data, Launcher& launcher,
+                             QWidget* stage)
+    : ChooserScreen(kit, data, launcher, QStringLiteral("\\Back\\WybTLit.bmp"), ListWidth,
+                    QStringLiteral("O.K."), stage) {}
 
 void TWybTestLitForm::Open() {
-    FillList(LiteratureTests(m_program.Catalogue()));
-    m_program.Services().IdleStop();
+    FillList(LiteratureTests(m_data.catalogue));
+    m_kit.services.IdleStop();
     ShowModal();
-    m_program.Services().IdleRestart();
+    m_kit.services.IdleRestart();
 }
 
 int TWybTestLitForm::RowIcon(int) const {
@@ -27,5 +29,5 @@ int TWybTestLitForm::RowIcon(int) const {
 }
 
 void TWybTestLitForm::StartEntry(int entry) {
-    StartFromChooser(m_program, entry, LiteraturaFolder);
+    m_launcher.StartFromChooser(entry, LiteraturaFolder);
 }

@@ -8,7 +8,7 @@ class TWybTestLitForm : public ChooserScreen {
     Q_OBJECT
 
 public:
-    TWybTestLitForm(Program& program, QWidget* backdrop);
+    TWybTestLitForm(const ScreenKit& kit, const ChooserData& data, Launcher& launcher, QWidget* stage);
 
     // Lists the literature tests; returns once the chooser has closed. The main room's idle
     // animations rest meanwhile.

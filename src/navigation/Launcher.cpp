@@ -1,41 +1,32 @@
 #include "Launcher.h"
 
-#include "app/Program.h"
 #include "controls/TransparentButton.h"
 #include "exercises/ExerciseFiles.h"
 #include "exercises/ExerciseKinds.h"
 #include "exercises/ExerciseScreen.h"
 #include "exercises/PaintBox.h"
-#include "guidance/FrmRavozore.h"
+#include "navigation/AdviceList.h"
 #include "navigation/Areas.h"
 #include "navigation/Attachments.h"
+#include "navigation/EntryStart.h"
 #include "navigation/ExerciseDescriptor.h"
+#include "navigation/LoadCatalogue.h"
+#include "navigation/RunningExercise.h"
 #include "platform/Codec.h"
 #include "platform/Pictures.h"
 #include "platform/TextFiles.h"
 #include "platform/UserMessages.h"
 #include "shell/ContentError.h"
+#include "shell/ProgramPaths.h"
 #include "shell/SharedServices.h"
+#include "users/ResultTable.h"
 
+#include <QDate>
 #include <QLabel>
 
 namespace {
 
 constexpr int InstructionHeight = 115;
-
-// The attachment field of the position that runs: the entry's own or its component's.
-std::string RunningAttachments(const Program& program) {
-    const RunningExercise& running = program.Running();
-    if (running.CurrentEntry < 1 || running.CurrentEntry > program.Catalogue().Count())
-        return {};
-    const CatalogueEntry& entry = program.Catalogue().Entry(running.CurrentEntry);
-    if (running.TestPosition == 0)
-        return entry.EntryAttachments;
-    if (running.TestPosition > entry.ComponentCount())
-        return {};
-    return entry.Components[static_cast<std::size_t>(running.TestPosition - 1)]
-        .ComponentAttachments;
-}
 
 void PlaceInstruction(QLabel& label, const ExerciseDescriptor& descriptor) {
     QFont font(FromCp1250(descriptor.InstructionFont));
@@ -63,9 +54,23 @@ void PlaceWorkArea(ExerciseScreen& screen, const ExerciseKind& kind,
 
 } // namespace
 
-bool StartExercise(Program& program, const QString& descriptorFragment) {
-    UserMessages& messages = program.Messages();
-    const ExerciseFiles files(program.InstallRoot(), descriptorFragment);
+std::string Launcher::RunningAttachments() const {
+    const RunningExercise& running = m_state.running;
+    const ExerciseCatalogue& catalogue = m_state.lists.Catalogue;
+    if (running.CurrentEntry < 1 || running.CurrentEntry > catalogue.Count())
+        return {};
+    const CatalogueEntry& entry = catalogue.Entry(running.CurrentEntry);
+    if (running.TestPosition == 0)
+        return entry.EntryAttachments;
+    if (running.TestPosition > entry.ComponentCount())
+        return {};
+    return entry.Components[static_cast<std::size_t>(running.TestPosition - 1)]
+        .ComponentAttachments;
+}
+
+bool Launcher::StartExercise(const QString& descriptorFragment) {
+    UserMessages& messages = m_paths.Messages();
+    const ExerciseFiles files(m_paths.InstallRoot(), descriptorFragment);
     ExerciseDescriptor descriptor;
     try {
         const QString path = files.Descriptor();
@@ -80,7 +85,7 @@ bool StartExercise(Program& program, const QString& descriptorFragment) {
                                  .arg(FromCp1250(descriptor.KindName), files.Descriptor()));
         return false;
     }
-    ExerciseScreen* screen = program.ExerciseForm(kind->KindNumber);
+    ExerciseScreen* screen = m_screens.ExerciseForm(kind->KindNumber);
     if (!screen) {
         messages.showMessage(
             QStringLiteral("Ćwiczenia rodzaju „%1” nie są jeszcze dostępne w tej wersji programu.")
@@ -88,7 +93,7 @@ bool StartExercise(Program& program, const QString& descriptorFragment) {
         return false;
     }
     const QString backgroundPath =
-        files.Background(program.ContentRoot(), FromCp1250(descriptor.BackgroundName));
+        files.Background(m_paths.ContentRoot(), FromCp1250(descriptor.BackgroundName));
     const QImage background = LoadPicture(backgroundPath);
     if (background.isNull()) {
         messages.showMessage(QStringLiteral("Nie można wczytać obrazka „%1”.").arg(backgroundPath));
@@ -101,26 +106,25 @@ bool StartExercise(Program& program, const QString& descriptorFragment) {
         return false;
     }
 
-    RunningExercise& running = program.Running();
+    RunningExercise& running = m_state.running;
     running.HasMultimedia = false;
     running.HasBiography = false;
     running.TimerCommentGiven = false;
     running.CommentShown = false;
     running.AttemptNumber = 0;
-    program.Services().CommentCount = 0;
+    m_services.CommentCount = 0;
     const QString fileName =
         descriptorFragment.mid(descriptorFragment.lastIndexOf(QLatin1Char('\\')) + 1);
     running.CurrentExerciseName = ToCp1250(fileName.chopped(4));
-    program.Advice() = AdviceList{descriptor.AdviceList, 1};
-    program.RavozoreForm().btn_next->setVisible(descriptor.AdviceList.size() >= 2);
-    program.RavozoreForm().btn_back->hide();
-    const std::string attachments = RunningAttachments(program);
-    running.HasMultimedia = PrepareExerciseMultimedia(attachments, program.Multimedia());
+    m_state.advice = AdviceList{descriptor.AdviceList, 1};
+    m_screens.PrepareAdvicePaging(descriptor.AdviceList.size());
+    const std::string attachments = RunningAttachments();
+    running.HasMultimedia = PrepareExerciseMultimedia(attachments, m_state.multimedia);
     running.HasBiography =
-        PrepareExerciseBiographies(attachments, program.References().DictionaryIndex,
-                                   program.DictionaryPages(), program.Multimedia());
-    program.SetBookButtonsVisible(!IsLiteraturePath(ToCp1250(descriptorFragment)));
-    program.ExerciseTimer().start(Program::ExerciseTimerInterval);
+        PrepareExerciseBiographies(attachments, m_state.lists.References.DictionaryIndex,
+                                   m_state.dictionaryPages, m_state.multimedia);
+    m_screens.SetBookButtonsVisible(!IsLiteraturePath(ToCp1250(descriptorFragment)));
+    m_screens.RestartExerciseTimer();
 
     screen->SetBackgroundImage(background);
     PlaceInstruction(*screen->lbl_Polecenie, descriptor);
@@ -149,7 +153,27 @@ bool StartExercise(Program& program, const QString& descriptorFragment) {
     }
     screen->BringToFront();
     screen->AfterStart();
-    program.SetActiveExerciseForm(screen);
+    m_screens.SetActiveExerciseForm(screen);
     running.KindNumber = kind->KindNumber;
+    return true;
+}
+
+bool Launcher::StartFromChooser(int entry, std::string_view folder) {
+    const CatalogueEntry& catalogueEntry = m_state.lists.Catalogue.Entry(entry);
+    RunningExercise& running = m_state.running;
+    const int previousEntry = running.CurrentEntry;
+    const int previousPosition = running.TestPosition;
+    running.CurrentEntry = entry;
+    running.TestPosition = 0;
+    const QString descriptor =
+        FromCp1250(folder) + FromCp1250(catalogueEntry.EntryName) + QStringLiteral(".fcs");
+    if (!StartExercise(descriptor)) {
+        running.CurrentEntry = previousEntry;
+        running.TestPosition = previousPosition;
+        return false;
+    }
+    const QDate today = QDate::currentDate();
+    RecordStart(m_state.results, entry, catalogueEntry,
+                ShortDate(today.year(), today.month(), today.day()));
     return true;
 }

@@ -2,15 +2,15 @@
 
 #include "Screen.h"
 #include "ScreenStack.h"
-#include "app/Program.h"
+#include "QuitControl.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
-TPodkladForm::TPodkladForm(Program& program)
+TPodkladForm::TPodkladForm(QuitControl& quit)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
-    , m_program(program)
+    , m_quit(quit)
     , m_screens(new ScreenStack(*this)) {
     setWindowTitle(QStringLiteral("Zelmora"));
     setAutoFillBackground(true);
@@ -35,7 +35,7 @@ void TPodkladForm::closeEvent(QCloseEvent* event) {
     if (Screen* top = m_screens->Top())
         top->RequestQuit();
     else
-        m_program.EndProgram();
+        m_quit.EndProgram();
 }
 
 void TPodkladForm::keyPressEvent(QKeyEvent* event) {

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class Program;
+class QuitControl;
 class ScreenStack;
 
 // The program's one window: full screen and black, it holds every screen in its middle and
@@ -12,7 +12,7 @@ class TPodkladForm : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TPodkladForm(Program& program);
+    explicit TPodkladForm(QuitControl& quit);
 
     ScreenStack& Screens() { return *m_screens; }
     // Fills the display the window is on.
@@ -26,6 +26,6 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    Program& m_program;
+    QuitControl& m_quit;
     ScreenStack* m_screens;
 };

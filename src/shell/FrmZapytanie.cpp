@@ -1,18 +1,19 @@
 #include "FrmZapytanie.h"
 
-#include "app/Program.h"
+#include "shell/ProgramPaths.h"
+#include "shell/ScreenKit.h"
 #include "controls/TransparentButton.h"
 #include "platform/Fonts.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 
-TZapytanieForm::TZapytanieForm(Program& program, QWidget* backdrop)
-    : Screen(program, QSize(399, 111), QuitRule::CloseScreen, backdrop)
+TZapytanieForm::TZapytanieForm(const ScreenKit& kit, QWidget* stage)
+    : Screen(kit, QSize(399, 111), QuitRule::CloseScreen, stage)
     , Label1(new QLabel(this))
-    , btn_tak(CreateStandardButton(this, &program.SharedIcons(), QPoint(132, 56), 24,
+    , btn_tak(CreateStandardButton(this, &kit.icons, QPoint(132, 56), 24,
                                    QStringLiteral("O.K.")))
-    , btn_Anuluj(CreateStandardButton(this, &program.SharedIcons(), QPoint(216, 56), 25,
+    , btn_Anuluj(CreateStandardButton(this, &kit.icons, QPoint(216, 56), 25,
                                       QStringLiteral("O.K."))) {
     SetEscapeCloses(true);
     Label1->setGeometry(12, 12, 375, 65);

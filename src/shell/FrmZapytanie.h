@@ -11,7 +11,7 @@ class TZapytanieForm : public Screen {
     Q_OBJECT
 
 public:
-    TZapytanieForm(Program& program, QWidget* backdrop);
+    TZapytanieForm(const ScreenKit& kit, QWidget* stage);
 
     // Shows the question modally over the given picture and answers 1 or 0.
     int Ask(const QString& picturePath, const QString& question);

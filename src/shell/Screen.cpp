@@ -1,7 +1,9 @@
 #include "Screen.h"
 
 #include "ScreenStack.h"
-#include "app/Program.h"
+#include "ProgramPaths.h"
+#include "QuitControl.h"
+#include "ScreenKit.h"
 #include "platform/Pictures.h"
 #include "platform/UserMessages.h"
 
@@ -9,9 +11,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-Screen::Screen(Program& program, QSize size, QuitRule quitRule, QWidget* stage)
+Screen::Screen(const ScreenKit& kit, QSize size, QuitRule quitRule, QWidget* stage)
     : QWidget(stage)
-    , m_program(program)
+    , m_kit(kit)
     , m_quitRule(quitRule)
     , m_stack(ScreenStack::Of(stage)) {
     setFixedSize(size);
@@ -19,10 +21,22 @@ Screen::Screen(Program& program, QSize size, QuitRule quitRule, QWidget* stage)
     hide();
 }
 
+const ProgramPaths& Screen::Paths() const {
+    return m_kit.paths;
+}
+
+SharedServices& Screen::Services() const {
+    return m_kit.services;
+}
+
+TMyImageList* Screen::Icons() const {
+    return &m_kit.icons;
+}
+
 void Screen::LoadBackground(const QString& path) {
     m_background = LoadPicture(path);
     if (m_background.isNull())
-        m_program.Messages().showMessage(
+        m_kit.paths.Messages().showMessage(
             QStringLiteral("Nie można wczytać obrazka „%1”.").arg(path));
     update();
 }
@@ -109,10 +123,10 @@ void Screen::Centre() {
 bool Screen::ApplyQuitRule() {
     switch (m_quitRule) {
     case QuitRule::AskToQuit:
-        m_program.ConfirmQuit();
+        m_kit.quit.ConfirmQuit();
         return false;
     case QuitRule::EndAtOnce:
-        m_program.EndProgram();
+        m_kit.quit.EndProgram();
         return false;
     case QuitRule::CloseScreen:
         return true;

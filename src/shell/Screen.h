@@ -3,8 +3,11 @@
 #include <QImage>
 #include <QWidget>
 
-class Program;
+class ProgramPaths;
 class ScreenStack;
+class SharedServices;
+class TMyImageList;
+struct ScreenKit;
 
 // What Alt+F4, or a close request from the window system, does on a screen.
 enum class QuitRule {
@@ -20,7 +23,7 @@ class Screen : public QWidget {
     Q_OBJECT
 
 public:
-    Screen(Program& program, QSize size, QuitRule quitRule, QWidget* stage);
+    Screen(const ScreenKit& kit, QSize size, QuitRule quitRule, QWidget* stage);
 
     // A background picture already loaded by the caller.
     void SetBackgroundImage(const QImage& picture);
@@ -48,7 +51,11 @@ Q_SIGNALS:
     void hidden();
 
 protected:
-    Program& m_program;
+    const ScreenKit& m_kit;
+
+    const ProgramPaths& Paths() const;
+    SharedServices& Services() const;
+    TMyImageList* Icons() const;
 
     // Loads a background picture (released again with ClearBackground). A picture that
     // cannot be read is reported and leaves the background black.

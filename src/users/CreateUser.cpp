@@ -1,6 +1,7 @@
 #include "CreateUser.h"
 
-#include "app/Program.h"
+#include "shell/ProgramPaths.h"
+#include "users/PupilAccounts.h"
 #include "platform/Codec.h"
 #include "platform/ContentPath.h"
 #include "platform/UserMessages.h"
@@ -77,9 +78,10 @@ QString TrimmedName(const QString& typed) {
     return typed.mid(first, last - first);
 }
 
-std::optional<int> CreateUser(Program& program, const QString& name, int face, bool woman) {
-    UserMessages& messages = program.Messages();
-    UserRegistry& registry = program.Users();
+std::optional<int> CreateUser(const ProgramPaths& paths, PupilAccounts& accounts, const QString& name,
+                              int face, bool woman) {
+    UserMessages& messages = paths.Messages();
+    UserRegistry& registry = accounts.users;
     const QString trimmed = TrimmedName(name);
     if (trimmed.isEmpty())
         return std::nullopt;
@@ -108,24 +110,24 @@ std::optional<int> CreateUser(Program& program, const QString& name, int face, b
                          .arg(UserRegistry::MaxUsers));
         return std::nullopt;
     }
-    if (!program.Faces().Contains(face)) {
+    if (!accounts.faces.Contains(face)) {
         messages.showTitledMessage(
             Warning, QStringLiteral("Nie ma podobizny do wybrania: spis podobizn %1 jest pusty.")
-                         .arg(FaceListPath(program.InstallRoot())));
+                         .arg(FaceListPath(paths.InstallRoot())));
         return std::nullopt;
     }
 
     const std::string folder = registry.NextFolder();
-    NewFolder made(UserFolderPath(program.InstallRoot(), folder));
+    NewFolder made(UserFolderPath(paths.InstallRoot(), folder));
     if (!made.Make()) {
         messages.showTitledMessage(Failure, WriteFailed);
         return std::nullopt;
     }
     const int index = registry.Add(bytes, face, woman);
     try {
-        SaveResults(ResultFilePath(program.InstallRoot(), folder), program.Catalogue(),
-                    ResultTable::NewPupil(program.Catalogue()));
-        SaveUserRegistry(program.InstallRoot(), registry);
+        SaveResults(ResultFilePath(paths.InstallRoot(), folder), accounts.catalogue,
+                    ResultTable::NewPupil(accounts.catalogue));
+        SaveUserRegistry(paths.InstallRoot(), registry);
     } catch (const ContentError&) {
         registry.RemoveLast();
         messages.showTitledMessage(Failure, WriteFailed);

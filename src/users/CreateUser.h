@@ -4,7 +4,8 @@
 
 #include <optional>
 
-class Program;
+class ProgramPaths;
+struct PupilAccounts;
 
 // The typed name without the blanks and control characters around it.
 QString TrimmedName(const QString& typed);
@@ -14,4 +15,5 @@ QString TrimmedName(const QString& typed);
 // Answers the new pupil's index in the registry. A blank name does nothing; a name the
 // registry cannot take, a full registry, a missing face or a disk that refuses is told in a
 // message box, and then nothing is created: whatever was written on the way is removed.
-std::optional<int> CreateUser(Program& program, const QString& name, int face, bool woman);
+std::optional<int> CreateUser(const ProgramPaths& paths, PupilAccounts& accounts, const QString& name,
+                              int face, bool woman);

@@ -1,6 +1,6 @@
 #include "FaceFromDisk.h"
 
-#include "app/Program.h"
+#include "shell/ProgramPaths.h"
 #include "platform/Codec.h"
 #include "platform/Pictures.h"
 #include "platform/TextFiles.h"
@@ -40,10 +40,9 @@ QByteArray BitmapBytes(const QImage& picture) {
 
 } // namespace
 
-std::optional<int> AddFaceFromDisk(Program& program, const QString& file) {
-    UserMessages& messages = program.Messages();
-    FaceList& faces = program.Faces();
-    const QString installRoot = program.InstallRoot();
+std::optional<int> AddFaceFromDisk(const ProgramPaths& paths, FaceList& faces, const QString& file) {
+    UserMessages& messages = paths.Messages();
+    const QString& installRoot = paths.InstallRoot();
     if (!faces.Writable()) {
         messages.showTitledMessage(
             Failure, QStringLiteral("Nie można dodać podobizny: spis %1 nie został wczytany w "

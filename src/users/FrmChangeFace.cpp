@@ -1,29 +1,34 @@
 #include "FrmChangeFace.h"
 
-#include "app/Program.h"
+#include "shell/ProgramPaths.h"
+#include "shell/ScreenKit.h"
 #include "controls/FreshOnMouse.h"
 #include "controls/TransparentButton.h"
 #include "platform/UserMessages.h"
 #include "shell/ContentError.h"
 #include "users/FrmLogin.h"
 #include "users/LoginWidgets.h"
+#include "users/PupilAccounts.h"
 #include "users/UserFiles.h"
 
 #include <QLabel>
 #include <QShowEvent>
 
-TChangeFaceForm::TChangeFaceForm(Program& program, QWidget* backdrop)
-    : Screen(program, QSize(337, 194), QuitRule::EndAtOnce, backdrop)
+TChangeFaceForm::TChangeFaceForm(const ScreenKit& kit, PupilAccounts& accounts, TLoginForm& login,
+                             QWidget* stage)
+    : Screen(kit, QSize(337, 194), QuitRule::EndAtOnce, stage)
     , Label1(CreateLoginLabel(this, QStringLiteral("Dotychczas:"), QRect(24, 14, 100, 18)))
     , Label2(CreateLoginLabel(this, QStringLiteral("Zmień na:"), QRect(172, 14, 100, 18)))
-    , btn_back(CreateStandardButton(this, &program.SharedIcons(), QPoint(123, 44), 14,
+    , btn_back(CreateStandardButton(this, &kit.icons, QPoint(123, 44), 14,
                                     QStringLiteral("Poprzednia")))
-    , btn_next(CreateStandardButton(this, &program.SharedIcons(), QPoint(123, 90), 15,
+    , btn_next(CreateStandardButton(this, &kit.icons, QPoint(123, 90), 15,
                                     QStringLiteral("Następna")))
-    , btn_OK(CreateStandardButton(this, &program.SharedIcons(), QPoint(268, 40), 0,
+    , btn_OK(CreateStandardButton(this, &kit.icons, QPoint(268, 40), 0,
                                   QStringLiteral("O.K.")))
-    , btn_Anuluj(CreateStandardButton(this, &program.SharedIcons(), QPoint(268, 93), 1,
-                                      QStringLiteral("Anuluj"))) {
+    , btn_Anuluj(CreateStandardButton(this, &kit.icons, QPoint(268, 93), 1,
+                                      QStringLiteral("Anuluj")))
+    , m_accounts(accounts)
+    , m_login(login) {
     const FacePanel current = CreateFacePanel(this, QPoint(24, 34));
     Panel1 = current.panel;
     img_face_a = current.picture;
@@ -32,18 +37,18 @@ TChangeFaceForm::TChangeFaceForm(Program& program, QWidget* backdrop)
     Img_face_b = candidate.picture;
 
     connect(btn_next, &TTransparentButton::clicked, this,
-            [this] { ShowCandidate(m_program.Faces().Next(m_candidate)); });
+            [this] { ShowCandidate(m_accounts.faces.Next(m_candidate)); });
     connect(btn_back, &TTransparentButton::clicked, this,
-            [this] { ShowCandidate(m_program.Faces().Previous(m_candidate)); });
+            [this] { ShowCandidate(m_accounts.faces.Previous(m_candidate)); });
     connect(btn_OK, &TTransparentButton::clicked, this, [this] { ApplyChange(); });
     connect(btn_Anuluj, &TTransparentButton::clicked, this, [this] { close(); });
 }
 
 void TChangeFaceForm::Open(int userNumber) {
     Tag = userNumber;
-    const std::optional<int> face = m_program.Users().Face(userNumber - 1);
+    const std::optional<int> face = m_accounts.users.Face(userNumber - 1);
     ShowFacePicture(img_face_a,
-                    LoadFacePicture(m_program.InstallRoot(), m_program.Faces(), face.value_or(0)));
+                    LoadFacePicture(Paths().InstallRoot(), m_accounts.faces, face.value_or(0)));
     ShowModal();
 }
 
@@ -51,8 +56,8 @@ void TChangeFaceForm::showEvent(QShowEvent* event) {
     Screen::showEvent(event);
     if (event->spontaneous())
         return;
-    LoadBackground(m_program.ContentPath(QStringLiteral("\\Back\\ChangeF.bmp")));
-    ShowCandidate(m_program.Faces().Next(0));
+    LoadBackground(Paths().ContentPath(QStringLiteral("\\Back\\ChangeF.bmp")));
+    ShowCandidate(m_accounts.faces.Next(0));
 }
 
 void TChangeFaceForm::hideEvent(QHideEvent* event) {
@@ -64,16 +69,16 @@ void TChangeFaceForm::hideEvent(QHideEvent* event) {
 
 void TChangeFaceForm::ShowCandidate(int face) {
     m_candidate = face;
-    ShowFacePicture(Img_face_b, LoadFacePicture(m_program.InstallRoot(), m_program.Faces(), face));
+    ShowFacePicture(Img_face_b, LoadFacePicture(Paths().InstallRoot(), m_accounts.faces, face));
 }
 
 void TChangeFaceForm::ApplyChange() {
-    UserRegistry& users = m_program.Users();
+    UserRegistry& users = m_accounts.users;
     const int index = Tag - 1;
-    if (!m_program.Faces().Contains(m_candidate))
+    if (!m_accounts.faces.Contains(m_candidate))
         return;
     if (!users.Writable()) {
-        m_program.Messages().showTitledMessage(
+        Paths().Messages().showTitledMessage(
             QStringLiteral("BLĄD !!!"),
             QStringLiteral("Nie można zmienić podobizny: rejestr %1 nie został wczytany w "
                            "całości (%2), a zapis mógłby go zniszczyć.")
@@ -84,12 +89,12 @@ void TChangeFaceForm::ApplyChange() {
     const std::string before = users.Line(index);
     try {
         users.SetFace(index, m_candidate);
-        SaveUserRegistry(m_program.InstallRoot(), users);
+        SaveUserRegistry(Paths().InstallRoot(), users);
     } catch (const ContentError& error) {
         users.RestoreLine(index, before);
-        m_program.Messages().showMessage(DescribeContentError(error));
+        Paths().Messages().showMessage(DescribeContentError(error));
         return;
     }
-    m_program.LoginForm().ShowUserFace(index);
+    m_login.ShowUserFace(index);
     close();
 }

@@ -3,6 +3,8 @@
 #include "shell/Screen.h"
 
 class QFrame;
+class TLoginForm;
+struct PupilAccounts;
 class QLabel;
 class TTransparentButton;
 
@@ -12,7 +14,7 @@ class TChangeFaceForm : public Screen {
     Q_OBJECT
 
 public:
-    TChangeFaceForm(Program& program, QWidget* backdrop);
+    TChangeFaceForm(const ScreenKit& kit, PupilAccounts& accounts, TLoginForm& login, QWidget* stage);
 
     // Shows the dialog modally for the pupil with the 1-based registry number `userNumber`.
     void Open(int userNumber);
@@ -38,6 +40,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    PupilAccounts& m_accounts;
+    TLoginForm& m_login;
     void ShowCandidate(int face);
     void ApplyChange();
 

@@ -1,6 +1,7 @@
 #include "FrmLogin.h"
 
-#include "app/Program.h"
+#include "shell/ProgramPaths.h"
+#include "shell/ScreenKit.h"
 #include "controls/FreshOnMouse.h"
 #include "controls/MyImageList.h"
 #include "controls/TransparentButton.h"
@@ -10,12 +11,16 @@
 #include "platform/UserMessages.h"
 #include "shell/ContentError.h"
 #include "shell/SharedServices.h"
+#include "shell/QuitControl.h"
+#include "shell/SettingsKeeper.h"
+#include "shell/Settings.h"
 #include "shell/StartUp.h"
 #include "users/FrmChangeFace.h"
 #include "users/FrmNewLogin.h"
 #include "users/LoginWidgets.h"
+#include "users/PupilAccounts.h"
+#include "users/PupilSession.h"
 #include "users/ResultFile.h"
-#include "users/ResultRecorder.h"
 #include "users/UserFiles.h"
 
 #include <QCloseEvent>
@@ -25,16 +30,20 @@
 #include <QLabel>
 #include <QListWidget>
 
-TLoginForm::TLoginForm(Program& program, QWidget* backdrop)
-    : Screen(program, QSize(337, 194), QuitRule::CloseScreen, backdrop)
+TLoginForm::TLoginForm(const ScreenKit& kit, PupilAccounts& accounts, SettingsKeeper& settings,
+                       PupilSession& session, QWidget* stage)
+    : Screen(kit, QSize(337, 194), QuitRule::CloseScreen, stage)
     , Label1(CreateLoginLabel(this, QStringLiteral("Użytkownik"), QRect(19, 15, 129, 18)))
     , ListBox1(new QListWidget(this))
-    , btn_OK(CreateStandardButton(this, &program.SharedIcons(), QPoint(268, 36), 0,
+    , btn_OK(CreateStandardButton(this, &kit.icons, QPoint(268, 36), 0,
                                   QStringLiteral("O.K.")))
-    , btn_Anuluj(CreateStandardButton(this, &program.SharedIcons(), QPoint(268, 138), 1,
+    , btn_Anuluj(CreateStandardButton(this, &kit.icons, QPoint(268, 138), 1,
                                       QStringLiteral("Anuluj")))
-    , btn_nowy(CreateStandardButton(this, &program.SharedIcons(), QPoint(268, 87), 2,
-                                    QStringLiteral("Nowy użytkownik"))) {
+    , btn_nowy(CreateStandardButton(this, &kit.icons, QPoint(268, 87), 2,
+                                    QStringLiteral("Nowy użytkownik")))
+    , m_accounts(accounts)
+    , m_settings(settings)
+    , m_session(session) {
     ListBox1->setGeometry(19, 35, 129, 145);
     ListBox1->setFont(Label1->font());
     ListBox1->installEventFilter(this);
@@ -47,30 +56,38 @@ TLoginForm::TLoginForm(Program& program, QWidget* backdrop)
         if (row >= 0)
             ShowUserFace(row);
     });
-    connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { SignInAndEnter(); });
+    connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { SignInAndEnter(ListBox1->currentRow()); });
     connect(img_face, &TFreshOnMouseImage::clicked, this, [this] { OpenChangeFace(); });
-    connect(btn_OK, &TTransparentButton::clicked, this, [this] { SignInAndEnter(); });
+    connect(btn_OK, &TTransparentButton::clicked, this, [this] { SignInAndEnter(ListBox1->currentRow()); });
     connect(btn_nowy, &TTransparentButton::clicked, this,
-            [this] { m_program.NewLoginForm().ShowModal(); });
-    connect(btn_Anuluj, &TTransparentButton::clicked, this, [this] { m_program.EndProgram(); });
+            [this] {
+                if (m_newLogin)
+                    m_newLogin->ShowModal();
+            });
+    connect(btn_Anuluj, &TTransparentButton::clicked, this, [this] { m_kit.quit.EndProgram(); });
+}
+
+void TLoginForm::SetAccountScreens(TNewLoginFOrm* newLogin, TChangeFaceForm* changeFace) {
+    m_newLogin = newLogin;
+    m_changeFace = changeFace;
 }
 
 bool TLoginForm::FormCreate() {
     try {
-        m_program.ApplySettings(LoadSettingsFile(m_program.InstallRoot()));
+        m_settings.ApplySettings(LoadSettingsFile(Paths().InstallRoot()));
     } catch (const ContentError& error) {
-        m_program.Messages().showMessage(DescribeContentError(error));
+        Paths().Messages().showMessage(DescribeContentError(error));
         return false;
     }
     if (const auto refusal =
-            MissingContentMessage(m_program.InstallRoot(), m_program.ContentRoot())) {
-        m_program.Messages().showMessage(*refusal);
+            MissingContentMessage(Paths().InstallRoot(), Paths().ContentRoot())) {
+        Paths().Messages().showMessage(*refusal);
         return false;
     }
     try {
-        FillSharedIconList(m_program.SharedIcons(), m_program.ContentRoot());
+        FillSharedIconList(m_kit.icons, Paths().ContentRoot());
     } catch (const ImageListError& error) {
-        m_program.Messages().showMessage(error.UserText());
+        Paths().Messages().showMessage(error.UserText());
         return false;
     }
     ReadFacesAndUsers();
@@ -84,9 +101,8 @@ void TLoginForm::ReadFacesAndUsers() {
     const RefusalSink collect = [&faults](const ContentError& fault) {
         faults << DescribeContentError(fault);
     };
-    m_program.Faces() = LoadFaceList(m_program.InstallRoot(), collect);
-    m_program.Users() =
-        LoadUserRegistry(m_program.InstallRoot(), m_program.Faces().Count(), collect);
+    m_accounts.faces = LoadFaceList(Paths().InstallRoot(), collect);
+    m_accounts.users = LoadUserRegistry(Paths().InstallRoot(), m_accounts.faces.Count(), collect);
     if (faults.isEmpty())
         return;
     // A face list that cannot be read faults every pupil's face: the box names the first few.
@@ -96,7 +112,7 @@ void TLoginForm::ReadFacesAndUsers() {
         faults.resize(Shown);
         faults << QStringLiteral("… i jeszcze %1 (wszystkie wypisze zelmora-check)").arg(more);
     }
-    m_program.Messages().showMessage(faults.join(QLatin1Char('\n')));
+    Paths().Messages().showMessage(faults.join(QLatin1Char('\n')));
 }
 
 void TLoginForm::showEvent(QShowEvent* event) {
@@ -107,20 +123,20 @@ void TLoginForm::showEvent(QShowEvent* event) {
 
 void TLoginForm::PrepareLogin() {
     ListBox1->clear();
-    if (!m_program.ReadSettings())
+    if (!m_settings.ReadSettings())
         return;
-    const QString intro = m_program.ContentPath(QStringLiteral("\\Intro\\intro.exe"));
-    if (m_program.CurrentSettings().O_Intro && QFileInfo::exists(intro)) {
+    const QString intro = Paths().ContentPath(QStringLiteral("\\Intro\\intro.exe"));
+    if (m_settings.CurrentSettings().O_Intro && QFileInfo::exists(intro)) {
         setEnabled(false);
         RunAndWait(intro, true);
         setEnabled(true);
     }
-    LoadBackground(m_program.ContentPath(QStringLiteral("\\Back\\Login.bmp")));
+    LoadBackground(Paths().ContentPath(QStringLiteral("\\Back\\Login.bmp")));
     FillUserList();
 }
 
 void TLoginForm::FillUserList() {
-    const UserRegistry& users = m_program.Users();
+    const UserRegistry& users = m_accounts.users;
     // Selecting rows one by one would show every face on the way.
     const QSignalBlocker quiet(ListBox1);
     ListBox1->clear();
@@ -135,52 +151,51 @@ void TLoginForm::FillUserList() {
 }
 
 void TLoginForm::ShowUserFace(int index) {
-    const std::optional<int> face = m_program.Users().Face(index);
+    const std::optional<int> face = m_accounts.users.Face(index);
     ShowFacePicture(img_face,
-                    LoadFacePicture(m_program.InstallRoot(), m_program.Faces(), face.value_or(0)));
+                    LoadFacePicture(Paths().InstallRoot(), m_accounts.faces, face.value_or(0)));
 }
 
 bool TLoginForm::SignIn(int position) {
     QListWidgetItem* item = ListBox1->item(position);
     if (!item || item->text().isEmpty())
         return false;
-    m_program.Results() = ResultTable();
-    const UserRegistry& users = m_program.Users();
+    m_session.ClearResults();
+    const UserRegistry& users = m_accounts.users;
     const std::optional<int> index = users.Find(ToCp1250(item->text()));
     if (!index)
         return false;
     try {
         const UserRecord record = users.Record(*index);
-        const QString resultFile = ResultFilePath(m_program.InstallRoot(), record.Folder);
-        m_program.Results() = LoadResults(resultFile, m_program.Catalogue());
-        m_program.SignedInPupil() = {record.Name, record.Folder, record.Face.value_or(0),
-                                     record.UserSex};
-        m_program.Recorder().SetResultFile(resultFile);
+        const QString resultFile = ResultFilePath(Paths().InstallRoot(), record.Folder);
+        m_session.BeginSession({record.Name, record.Folder, record.Face.value_or(0), record.UserSex},
+                               LoadResults(resultFile, m_accounts.catalogue), resultFile);
     } catch (const ContentError& error) {
-        m_program.Messages().showMessage(DescribeContentError(error));
+        Paths().Messages().showMessage(DescribeContentError(error));
         return false;
     }
-    m_program.Services().CommentCount = 0;
+    m_kit.services.CommentCount = 0;
     return true;
 }
 
-void TLoginForm::SignInAndEnter() {
-    if (SignIn(ListBox1->currentRow()))
-        m_program.ShowMainScreen();
+void TLoginForm::SignInAndEnter(int position) {
+    if (SignIn(position))
+        m_session.EnterMainRoom();
 }
 
 void TLoginForm::OpenChangeFace() {
     const int row = ListBox1->currentRow();
     if (row < 0)
         return;
-    m_program.ChangeFaceForm().Open(row + 1);
+    if (m_changeFace)
+        m_changeFace->Open(row + 1);
 }
 
 bool TLoginForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ListBox1 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            SignInAndEnter();
+            SignInAndEnter(ListBox1->currentRow());
             return true;
         }
     }
@@ -190,5 +205,5 @@ bool TLoginForm::eventFilter(QObject* watched, QEvent* event) {
 void TLoginForm::closeEvent(QCloseEvent* event) {
     Screen::closeEvent(event);
     if (event->isAccepted())
-        m_program.EndProgram();
+        m_kit.quit.EndProgram();
 }

@@ -2,7 +2,12 @@
 
 #include "shell/Screen.h"
 
+class PupilSession;
 class QFrame;
+class SettingsKeeper;
+class TChangeFaceForm;
+class TNewLoginFOrm;
+struct PupilAccounts;
 class QLabel;
 class QListWidget;
 class TFreshOnMouseImage;
@@ -16,7 +21,10 @@ class TLoginForm : public Screen {
     Q_OBJECT
 
 public:
-    TLoginForm(Program& program, QWidget* backdrop);
+    TLoginForm(const ScreenKit& kit, PupilAccounts& accounts, SettingsKeeper& settings,
+               PupilSession& session, QWidget* stage);
+    // The screens its buttons open, made after it.
+    void SetAccountScreens(TNewLoginFOrm* newLogin, TChangeFaceForm* changeFace);
 
     // The creation step: settings, roots, the content check, the shared icon list, the face
     // list and the registry. False when the program must not run; the reason has been shown.
@@ -28,6 +36,8 @@ public:
     // program's. False, with nothing changed but the emptied results, when the list is empty
     // or the pupil's registry line or result file cannot be used (the reason has been shown).
     bool SignIn(int position);
+    // SignIn, then the main room: O.K., a double-click, Enter, and a new pupil's O.K.
+    void SignInAndEnter(int position);
     // Shows the face of the pupil at a 0-based registry index in `img_face`.
     void ShowUserFace(int index);
 
@@ -45,9 +55,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    PupilAccounts& m_accounts;
+    SettingsKeeper& m_settings;
+    PupilSession& m_session;
+    TNewLoginFOrm* m_newLogin = nullptr;
+    TChangeFaceForm* m_changeFace = nullptr;
+
     void PrepareLogin();
     void ReadFacesAndUsers();
-    // O.K., a double-click and Enter: sign in and go to the main room.
-    void SignInAndEnter();
     void OpenChangeFace();
 };

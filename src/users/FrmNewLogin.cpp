@@ -1,6 +1,7 @@
 #include "FrmNewLogin.h"
 
-#include "app/Program.h"
+#include "shell/ProgramPaths.h"
+#include "shell/ScreenKit.h"
 #include "controls/FreshOnMouse.h"
 #include "controls/TransparentButton.h"
 #include "shell/SharedServices.h"
@@ -8,6 +9,7 @@
 #include "users/FaceFromDisk.h"
 #include "users/FrmLogin.h"
 #include "users/LoginWidgets.h"
+#include "users/PupilAccounts.h"
 #include "users/UserFiles.h"
 
 #include <QFileDialog>
@@ -43,26 +45,29 @@ const QRect ManArea(192, 78, 41, 36);
 
 } // namespace
 
-TNewLoginFOrm::TNewLoginFOrm(Program& program, QWidget* backdrop)
-    : Screen(program, QSize(337, 194), QuitRule::EndAtOnce, backdrop)
+TNewLoginFOrm::TNewLoginFOrm(const ScreenKit& kit, PupilAccounts& accounts, TLoginForm& login,
+                             QWidget* stage)
+    : Screen(kit, QSize(337, 194), QuitRule::EndAtOnce, stage)
     , Label1(CreateLoginLabel(this, QStringLiteral("Wpisz swoje imię"), QRect(19, 13, 160, 18)))
     , Edit1(new QLineEdit(this))
     , Label2(CreateLoginLabel(this, QStringLiteral("Wybierz podobiznę"), QRect(19, 62, 160, 18)))
-    , btn_back(CreateStandardButton(this, &program.SharedIcons(), QPoint(19, 90), 14,
+    , btn_back(CreateStandardButton(this, &kit.icons, QPoint(19, 90), 14,
                                     QStringLiteral("Poprzednia")))
-    , btn_next(CreateStandardButton(this, &program.SharedIcons(), QPoint(19, 130), 15,
+    , btn_next(CreateStandardButton(this, &kit.icons, QPoint(19, 130), 15,
                                     QStringLiteral("Następna")))
-    , btn_nowa(CreateStandardButton(this, &program.SharedIcons(), QPoint(149, 141), 30,
+    , btn_nowa(CreateStandardButton(this, &kit.icons, QPoint(149, 141), 30,
                                     QStringLiteral("Z dysku")))
     , Label3(CreateLoginLabel(this, QStringLiteral("Płeć"), QRect(193, 13, 60, 18)))
     , lbl_woman(CreateSexArea(this, WomanArea))
     , lbl_man(CreateSexArea(this, ManArea))
     , Shape1(CreateSexFrame(this, WomanArea))
     , Shape2(CreateSexFrame(this, ManArea))
-    , btn_OK(CreateStandardButton(this, &program.SharedIcons(), QPoint(268, 40), 0,
+    , btn_OK(CreateStandardButton(this, &kit.icons, QPoint(268, 40), 0,
                                   QStringLiteral("O.K.")))
-    , btn_Anuluj(CreateStandardButton(this, &program.SharedIcons(), QPoint(268, 93), 1,
-                                      QStringLiteral("Anuluj"))) {
+    , btn_Anuluj(CreateStandardButton(this, &kit.icons, QPoint(268, 93), 1,
+                                      QStringLiteral("Anuluj")))
+    , m_accounts(accounts)
+    , m_login(login) {
     Edit1->setGeometry(19, 32, 129, 21);
     Edit1->setMaxLength(12);
     Edit1->setFont(Label1->font());
@@ -71,9 +76,9 @@ TNewLoginFOrm::TNewLoginFOrm(Program& program, QWidget* backdrop)
     Img_face = face.picture;
 
     connect(btn_next, &TTransparentButton::clicked, this,
-            [this] { ShowFace(m_program.Faces().Next(m_face)); });
+            [this] { ShowFace(m_accounts.faces.Next(m_face)); });
     connect(btn_back, &TTransparentButton::clicked, this,
-            [this] { ShowFace(m_program.Faces().Previous(m_face)); });
+            [this] { ShowFace(m_accounts.faces.Previous(m_face)); });
     connect(btn_nowa, &TTransparentButton::clicked, this, [this] { ChooseFaceFromDisk(); });
     connect(lbl_woman, &TFreshOnMouse::clicked, this, [this] { SelectSex(true); });
     connect(lbl_man, &TFreshOnMouse::clicked, this, [this] { SelectSex(false); });
@@ -86,13 +91,13 @@ void TNewLoginFOrm::showEvent(QShowEvent* event) {
     Screen::showEvent(event);
     if (event->spontaneous())
         return;
-    LoadBackground(m_program.ContentPath(QStringLiteral("\\Back\\NewLog.bmp")));
+    LoadBackground(Paths().ContentPath(QStringLiteral("\\Back\\NewLog.bmp")));
     m_woman = true;
     Shape1->show();
     Shape2->hide();
     Edit1->clear();
     Edit1->setFocus();
-    ShowFace(m_program.Faces().Next(0));
+    ShowFace(m_accounts.faces.Next(0));
     btn_back->show();
     btn_next->show();
 }
@@ -105,7 +110,7 @@ void TNewLoginFOrm::hideEvent(QHideEvent* event) {
 
 void TNewLoginFOrm::ShowFace(int face) {
     m_face = face;
-    ShowFacePicture(Img_face, LoadFacePicture(m_program.InstallRoot(), m_program.Faces(), face));
+    ShowFacePicture(Img_face, LoadFacePicture(Paths().InstallRoot(), m_accounts.faces, face));
 }
 
 void TNewLoginFOrm::SelectSex(bool woman) {
@@ -125,20 +130,18 @@ void TNewLoginFOrm::ChooseFaceFromDisk() {
 }
 
 void TNewLoginFOrm::AddFaceFromFile(const QString& file) {
-    if (const std::optional<int> face = AddFaceFromDisk(m_program, file))
+    if (const std::optional<int> face = AddFaceFromDisk(Paths(), m_accounts.faces, file))
         ShowFace(*face);
 }
 
 void TNewLoginFOrm::Accept() {
     Edit1->setText(TrimmedName(Edit1->text()));
-    const std::optional<int> created = CreateUser(m_program, Edit1->text(), m_face, m_woman);
+    const std::optional<int> created = CreateUser(Paths(), m_accounts, Edit1->text(), m_face, m_woman);
     if (!created)
         return;
-    TLoginForm& login = m_program.LoginForm();
-    login.FillUserList();
-    m_program.Services().PlaySound(
+    m_login.FillUserList();
+    m_kit.services.PlaySound(
         m_woman ? "\\koment\\M\\Dziekuje_D.wav" : "\\koment\\M\\Dziekuje_C.wav", true);
     close();
-    if (login.SignIn(*created))
-        m_program.ShowMainScreen();
+    m_login.SignInAndEnter(*created);
 }

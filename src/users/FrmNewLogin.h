@@ -3,6 +3,8 @@
 #include "shell/Screen.h"
 
 class QFrame;
+class TLoginForm;
+struct PupilAccounts;
 class QLabel;
 class QLineEdit;
 class TFreshOnMouse;
@@ -15,7 +17,7 @@ class TNewLoginFOrm : public Screen {
     Q_OBJECT
 
 public:
-    TNewLoginFOrm(Program& program, QWidget* backdrop);
+    TNewLoginFOrm(const ScreenKit& kit, PupilAccounts& accounts, TLoginForm& login, QWidget* stage);
 
     // The face on offer, 1-based in the face list.
     int CurrentFace() const { return m_face; }
@@ -47,6 +49,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    PupilAccounts& m_accounts;
+    TLoginForm& m_login;
     void ShowFace(int face);
     void SelectSex(bool woman);
     void ChooseFaceFromDisk();

@@ -1,8 +1,10 @@
 #include "FrmPodsumowanie.h"
 
-#include "app/Program.h"
+#include "shell/ProgramPaths.h"
+#include "shell/ScreenKit.h"
 #include "controls/TransparentButton.h"
 #include "exercises/ExerciseKinds.h"
+#include "exercises/SolutionDisplay.h"
 #include "navigation/RunningExercise.h"
 #include "platform/Fonts.h"
 
@@ -21,13 +23,14 @@ QLabel* CreateLabel(QWidget* parent, QPoint position) {
 
 } // namespace
 
-TPodsumowanieForm::TPodsumowanieForm(Program& program, QWidget* backdrop)
-    : Screen(program, QSize(444, 156), QuitRule::AskToQuit, backdrop)
+TPodsumowanieForm::TPodsumowanieForm(const ScreenKit& kit, SolutionDisplay& solutions, QWidget* stage)
+    : Screen(kit, QSize(444, 156), QuitRule::AskToQuit, stage)
     , Label2(CreateLabel(this, QPoint(185, 8)))
     , lbl_Cwiczenie(CreateLabel(this, QPoint(12, 36)))
     , lbl_Procenty(CreateLabel(this, QPoint(12, 72)))
-    , btn_OK_True(CreateStandardButton(this, &program.SharedIcons(), QPoint(201, 91), 0,
-                                       QStringLiteral("O.K."))) {
+    , btn_OK_True(CreateStandardButton(this, &kit.icons, QPoint(201, 91), 0,
+                                       QStringLiteral("O.K.")))
+    , m_solutions(solutions) {
     Label2->setText(QStringLiteral("Statystyka"));
     Label2->adjustSize();
     lbl_Cwiczenie->resize(421, 37);
@@ -44,7 +47,7 @@ void TPodsumowanieForm::ShowResult(int percent, const QString& entryTitle) {
 }
 
 void TPodsumowanieForm::showEvent(QShowEvent* event) {
-    LoadBackground(m_program.ContentPath(QStringLiteral("\\Back\\Podsum.bmp")));
+    LoadBackground(Paths().ContentPath(QStringLiteral("\\Back\\Podsum.bmp")));
     Screen::showEvent(event);
 }
 
@@ -69,5 +72,5 @@ void TPodsumowanieForm::ActiveChanged(bool active) {
 void TPodsumowanieForm::Dismiss() {
     close();
     if (Tag >= 1 && Tag <= KindCount)
-        m_program.ShowSolution(Tag);
+        m_solutions.ShowSolution(Tag);
 }

@@ -3,6 +3,7 @@
 #include "shell/Screen.h"
 
 class QLabel;
+class SolutionDisplay;
 class TTransparentButton;
 
 // The summary shown when an entry ends: its title and the pupil's percentage. Closing it
@@ -11,7 +12,7 @@ class TPodsumowanieForm : public Screen {
     Q_OBJECT
 
 public:
-    TPodsumowanieForm(Program& program, QWidget* backdrop);
+    TPodsumowanieForm(const ScreenKit& kit, SolutionDisplay& solutions, QWidget* stage);
 
     // Fills the labels and shows the panel without blocking.
     void ShowResult(int percent, const QString& entryTitle);
@@ -31,6 +32,8 @@ protected:
     void ActiveChanged(bool active) override;
 
 private:
+    SolutionDisplay& m_solutions;
+
     // O.K., Escape and the pupil turning to another window all end the panel the same way.
     void Dismiss();
 };

@@ -1,6 +1,7 @@
 #include "FrmTopTen.h"
 
-#include "app/Program.h"
+#include "shell/ProgramPaths.h"
+#include "shell/ScreenKit.h"
 #include "controls/FreshOnMouse.h"
 #include "controls/TransparentButton.h"
 #include "platform/Codec.h"
@@ -70,8 +71,8 @@ void PlaceName(QLabel* label, QPoint boxTopLeft, const QString& text) {
 
 } // namespace
 
-TTopTenForm::TTopTenForm(Program& program, QWidget* backdrop)
-    : Screen(program, QSize(640, 480), QuitRule::AskToQuit, backdrop) {
+TTopTenForm::TTopTenForm(const ScreenKit& kit, QWidget* stage)
+    : Screen(kit, QSize(640, 480), QuitRule::AskToQuit, stage) {
     SetEscapeCloses(true);
     setMouseTracking(true);
     for (int place = 0; place < ShownPlaces; ++place) {
@@ -93,7 +94,7 @@ TTopTenForm::TTopTenForm(Program& program, QWidget* backdrop)
     }
     Label2 = CreatePointsLabel(this, QStringLiteral("Label2"), {446, 38}, QColor(192, 192, 192));
     Label1 = CreatePointsLabel(this, QStringLiteral("Label1"), {445, 37}, Qt::white);
-    btn_Zakoncz = CreateStandardButton(this, &program.SharedIcons(), QPoint(580, 412), 3,
+    btn_Zakoncz = CreateStandardButton(this, &kit.icons, QPoint(580, 412), 3,
                                        QStringLiteral("Wyjście"));
     connect(btn_Zakoncz, &TTransparentButton::clicked, this, &TTopTenForm::close);
 }
@@ -113,16 +114,16 @@ void TTopTenForm::ShowRanking(const std::vector<RankedPlayer>& ranking,
 
 QPixmap TTopTenForm::FacePicture(int face, const std::vector<std::string>& faceNames) {
     if (face < 1 || face > static_cast<int>(faceNames.size())) {
-        m_program.Messages().showMessage(
+        Paths().Messages().showMessage(
             QStringLiteral("Nie ma podobizny nr %1 w spisie podobizn.").arg(face));
         return {};
     }
     const QString path =
-        ResolvePath(m_program.InstallRoot(),
+        ResolvePath(Paths().InstallRoot(),
                     "\\facjaty\\" + faceNames[static_cast<std::size_t>(face - 1)] + ".bmp");
     const QImage picture = LoadPicture(path);
     if (picture.isNull())
-        m_program.Messages().showMessage(
+        Paths().Messages().showMessage(
             QStringLiteral("Nie można wczytać obrazka „%1”.").arg(path));
     return QPixmap::fromImage(picture);
 }
@@ -139,14 +140,14 @@ void TTopTenForm::ClearPoints() {
 }
 
 void TTopTenForm::showEvent(QShowEvent* event) {
-    m_program.Services().IdleStop();
-    LoadBackground(m_program.ContentPath(QStringLiteral("\\Back\\TopTen.bmp")));
+    m_kit.services.IdleStop();
+    LoadBackground(Paths().ContentPath(QStringLiteral("\\Back\\TopTen.bmp")));
     Screen::showEvent(event);
 }
 
 void TTopTenForm::hideEvent(QHideEvent* event) {
     ClearBackground();
-    m_program.Services().IdleRestart();
+    m_kit.services.IdleRestart();
     Screen::hideEvent(event);
 }
 

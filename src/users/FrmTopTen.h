@@ -17,7 +17,7 @@ class TTopTenForm : public Screen {
     Q_OBJECT
 
 public:
-    TTopTenForm(Program& program, QWidget* backdrop);
+    TTopTenForm(const ScreenKit& kit, QWidget* stage);
 
     // Puts the first five players of a ranking (RankPlayers gives at least five) on their
     // places. Face numbers count from 1 in `faceNames`, the face list; a face that cannot be

@@ -1,6 +1,7 @@
 #include "FrmCw_Spacje.h"
 
-#include "app/Program.h"
+#include "shell/ProgramPaths.h"
+#include "shell/ScreenKit.h"
 #include "exercises/ExerciseFiles.h"
 #include "exercises/ExerciseKinds.h"
 #include "exercises/PaintBox.h"
@@ -43,8 +44,8 @@ QColor ColourOf(SegmentColour colour) {
 
 } // namespace
 
-TCW_SpacjeForm::TCW_SpacjeForm(Program& program, QWidget* backdrop)
-    : ExerciseScreen(program, KindByNumber(SpacjeKind), backdrop)
+TCW_SpacjeForm::TCW_SpacjeForm(const ScreenKit& kit, ExerciseSession& session, QWidget* stage)
+    : ExerciseScreen(kit, session, KindByNumber(SpacjeKind), stage)
     , Edit1(new QLineEdit(this))
     , m_font(ExerciseFont())
     , m_measure(m_font) {
@@ -130,7 +131,7 @@ void TCW_SpacjeForm::DXRamkaMouseDown(QPoint position) {
         SpacjeLayout(*m_exercise, m_measure).LineAt(position.x(), position.y());
     if (!line)
         return;
-    m_program.Services().PlaySound(ClickSound, true);
+    Services().PlaySound(ClickSound, true);
     m_exercise->SelectLine(*line);
     PlaceEditBox(true);
 }
@@ -169,7 +170,7 @@ void TCW_SpacjeForm::PlaceEditBox(bool focus) {
 }
 
 void TCW_SpacjeForm::MoveToLine(void (SpacjeExercise::*move)()) {
-    m_program.Services().PlaySound(ClickSound, true);
+    Services().PlaySound(ClickSound, true);
     ((*m_exercise).*move)();
     DXRamka->update();
     PlaceEditBox(true);

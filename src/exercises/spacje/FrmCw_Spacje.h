@@ -14,7 +14,7 @@ class TCW_SpacjeForm : public ExerciseScreen {
     Q_OBJECT
 
 public:
-    TCW_SpacjeForm(Program& program, QWidget* backdrop);
+    TCW_SpacjeForm(const ScreenKit& kit, ExerciseSession& session, QWidget* stage);
 
     void ReadExercise(const ExerciseFiles& files) override;
     void ShowSolution() override;
