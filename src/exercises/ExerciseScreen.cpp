@@ -1,8 +1,8 @@
 #include "ExerciseScreen.h"
 
 #include "ExerciseKinds.h"
-#include "PaintBox.h"
 #include "app/Program.h"
+#include "controls/PaintBox.h"
 #include "controls/TransparentButton.h"
 #include "exercises/ExerciseEndings.h"
 #include "guidance/FrmInfo.h"

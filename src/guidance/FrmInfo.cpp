@@ -1,8 +1,8 @@
 #include "FrmInfo.h"
 
 #include "app/Program.h"
+#include "controls/PaintBox.h"
 #include "controls/TransparentButton.h"
-#include "exercises/PaintBox.h"
 #include "guidance/PanelPainting.h"
 #include "platform/Fonts.h"
 #include "platform/TextFiles.h"

@@ -1,11 +1,11 @@
 #include "Launcher.h"
 
 #include "app/Program.h"
+#include "controls/PaintBox.h"
 #include "controls/TransparentButton.h"
 #include "exercises/ExerciseFiles.h"
 #include "exercises/ExerciseKinds.h"
 #include "exercises/ExerciseScreen.h"
-#include "exercises/PaintBox.h"
 #include "guidance/FrmRavozore.h"
 #include "navigation/Areas.h"
 #include "navigation/Attachments.h"

@@ -1,9 +1,9 @@
 #include "FrmCw_Spacje.h"
 
 #include "app/Program.h"
+#include "controls/PaintBox.h"
 #include "exercises/ExerciseFiles.h"
 #include "exercises/ExerciseKinds.h"
-#include "exercises/PaintBox.h"
 #include "exercises/spacje/SpacjeFile.h"
 #include "exercises/spacje/SpacjeLayout.h"
 #include "platform/Codec.h"

@@ -1,5 +1,5 @@
+#include "controls/PaintBox.h"
 #include "controls/TransparentButton.h"
-#include "exercises/PaintBox.h"
 #include "exercises/spacje/FrmCw_Spacje.h"
 #include "guidance/FrmPoprawne.h"
 #include "guidance/FrmPoprawne2.h"
