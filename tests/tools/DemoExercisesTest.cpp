@@ -1,5 +1,7 @@
 #include "DemoTree.h"
 
+#include "exercises/ExerciseKinds.h"
+#include "exercises/KindRegistry.h"
 #include "navigation/Catalogue.h"
 #include "platform/Codec.h"
 #include "platform/ContentPath.h"
@@ -77,15 +79,12 @@ std::vector<std::string> cutAt(const std::string& text, char separator, int coun
     return pieces;
 }
 
-// The exercise kinds the demo has so far, with the extension of their exercise files.
-const std::pair<const char*, const char*> KindFiles[] = {{"Spacje", ".spc"}};
-
-std::optional<QString> exerciseExtension(const std::string& kind) {
-    for (const auto& [name, extension] : KindFiles) {
-        if (kind == name)
-            return QLatin1String(extension);
-    }
-    return std::nullopt;
+// The extension of a kind's exercise files, for the kinds the program has a screen for.
+std::optional<QString> exerciseExtension(const std::string& kindName) {
+    const ExerciseKind* kind = KindByName(kindName);
+    if (!kind || !RegistrationOf(kind->KindNumber))
+        return std::nullopt;
+    return QLatin1String(kind->Extension);
 }
 
 struct Descriptor {

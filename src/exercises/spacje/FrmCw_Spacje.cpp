@@ -6,6 +6,7 @@
 #include "exercises/ExerciseKinds.h"
 #include "exercises/spacje/SpacjeFile.h"
 #include "exercises/spacje/SpacjeLayout.h"
+#include "exercises/spacje/SpacjeRegistration.h"
 #include "platform/Codec.h"
 #include "platform/Fonts.h"
 #include "platform/TextFiles.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int SpacjeKind = 12;
 constexpr const char* ClickSound = "\\Sound\\OK.wav";
 // A line edit keeps two pixels of margin on each side and one for its cursor; without this
 // room it would scroll the pupil's text by a letter.
@@ -43,7 +43,7 @@ QColor ColourOf(SegmentColour colour) {
 } // namespace
 
 TCW_SpacjeForm::TCW_SpacjeForm(Program& program, QWidget* backdrop)
-    : ExerciseScreen(program, KindByNumber(SpacjeKind), backdrop)
+    : ExerciseScreen(program, KindByNumber(SpacjeKindNumber), backdrop)
     , Edit1(new QLineEdit(this))
     , m_font(ExerciseFont())
     , m_measure(m_font) {
