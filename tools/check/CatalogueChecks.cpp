@@ -4,7 +4,6 @@
 #include "navigation/ExerciseFolders.h"
 #include "platform/Codec.h"
 #include "platform/ContentPath.h"
-#include "shell/Numbers.h"
 #include "shell/TextServices.h"
 #include "users/Scoring.h"
 
@@ -16,18 +15,15 @@ std::string Utf8(std::string_view cp1250) {
     return FromCp1250(cp1250).toStdString();
 }
 
-// Scoring trims a weight and reads it as a whole number of points it can multiply safely.
-std::optional<long long> ReadWeight(const std::string& weight, const std::string& file, int line,
-                                    const char* whose, Report& report) {
-    const std::string trimmed = Trim(weight);
-    std::optional<long long> value = ParseDecimalInteger(trimmed);
-    if (value && (*value < 0 || *value > MaxWeight))
-        value.reset();
+// A weight scoring cannot read: scoring the entry will fail.
+std::optional<long long> CheckWeight(const std::string& weight, const std::string& file, int line,
+                                     const char* whose, Report& report) {
+    const std::optional<int> value = ReadWeight(weight);
     if (!value) {
-        const std::string what = trimmed.empty() ? std::string(whose) + " jest pusta"
-                                                 : std::string(whose) + " „" + Utf8(weight) +
-                                                       "” nie jest liczbą całkowitą od 0 do " +
-                                                       std::to_string(MaxWeight);
+        const std::string what = Trim(weight).empty() ? std::string(whose) + " jest pusta"
+                                                      : std::string(whose) + " „" + Utf8(weight) +
+                                                            "” nie jest liczbą całkowitą od 0 do " +
+                                                            std::to_string(MaxWeight);
         report.error(file, line, what + "; punktowanie tego ćwiczenia się nie powiedzie");
     }
     return value;
@@ -68,9 +64,9 @@ void CheckWeights(const CheckContext& context) {
     const std::string& file = context.installation.catalogueFile.name();
     for (const CatalogueEntry& entry : context.installation.catalogue.Entries()) {
         std::optional<long long> total =
-            ReadWeight(entry.EntryWeight, file, entry.Line, "waga", context.report);
+            CheckWeight(entry.EntryWeight, file, entry.Line, "waga", context.report);
         for (const CatalogueComponent& component : entry.Components) {
-            const std::optional<long long> weight = ReadWeight(
+            const std::optional<long long> weight = CheckWeight(
                 component.ComponentWeight, file, component.Line, "waga składnika", context.report);
             total = total && weight ? std::optional(*total + *weight) : std::nullopt;
         }
