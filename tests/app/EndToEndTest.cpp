@@ -13,6 +13,7 @@
 #include "users/FrmLogin.h"
 #include "users/FrmNewLogin.h"
 #include "users/FrmPodsumowanie.h"
+#include "users/Scoring.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -92,7 +93,8 @@ TEST(EndToEnd, APupilSolvesASpacesExerciseAndFindsThePointsSaved) {
     const std::string weight = program.Catalogue().Entry(entry).EntryWeight;
     EXPECT_EQ(row.substr(0, row.find('=')), program.Catalogue().Entry(entry).EntryName);
     EXPECT_NE(row.find("=100="), std::string::npos) << row;
-    EXPECT_NE(row.find("=1=" + std::to_string(4 * std::stoi(weight)) + "="), std::string::npos)
+    EXPECT_NE(row.find("=1=" + std::to_string(4 * ReadWeight(weight).value()) + "="),
+              std::string::npos)
         << row;
 }
 
