@@ -1,13 +1,12 @@
 #include "CatalogueChecks.h"
 
 #include "CheckContext.h"
+#include "RequireFile.h"
 #include "navigation/ExerciseFolders.h"
 #include "platform/Codec.h"
 #include "platform/ContentPath.h"
 #include "shell/TextServices.h"
 #include "users/Scoring.h"
-
-#include <QFileInfo>
 
 namespace {
 
@@ -33,10 +32,8 @@ void RequireDescriptor(const CheckContext& context, std::string_view folder,
                        const std::string& name, int line, const char* what) {
     const QString path =
         ResolvePath(context.installation.installRoot, std::string(folder) + name + ".fcs");
-    if (!QFileInfo(path).isFile())
-        context.report.error(context.installation.catalogueFile.name(), line,
-                             std::string("brak opisu ") + what + " „" + Utf8(name) +
-                                 "”: nie ma pliku " + path.toStdString());
+    RequireFile(context.report, path, {context.installation.catalogueFile.name(), line},
+                std::string("brak opisu ") + what + " „" + Utf8(name) + "”: nie ma pliku");
 }
 
 // An entry that no chooser can start, or that the test chooser never lists.

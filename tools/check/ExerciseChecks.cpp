@@ -2,6 +2,7 @@
 
 #include "CatalogueChecks.h"
 #include "CheckContext.h"
+#include "RequireFile.h"
 #include "exercises/ExerciseFiles.h"
 #include "exercises/ExerciseKinds.h"
 #include "exercises/KindRegistry.h"
@@ -23,10 +24,8 @@ std::string Utf8(std::string_view cp1250) {
 // The kind's own reader over its exercise file; kinds the program has no screen for yet are
 // only checked for the file being there.
 void CheckExerciseFile(const ExerciseKind& kind, const QString& path, Report& report) {
-    if (!QFileInfo(path).isFile()) {
-        report.error(path.toStdString(), 0, "brak pliku ćwiczenia");
+    if (!RequireFile(report, path, "brak pliku ćwiczenia"))
         return;
-    }
     const KindRegistration* registration = RegistrationOf(kind.KindNumber);
     if (!registration)
         return;
@@ -51,9 +50,7 @@ void CheckOneExercise(const CheckContext& context, const QString& fragment) {
         }
         const QString backgroundPath = files.Background(context.installation.contentRoot,
                                                         FromCp1250(descriptor.BackgroundName));
-        if (!QFileInfo(backgroundPath).isFile())
-            report.error(descriptorPath.toStdString(), 3,
-                         "brak obrazka tła " + backgroundPath.toStdString());
+        RequireFile(report, backgroundPath, {descriptorPath.toStdString(), 3}, "brak obrazka tła");
         CheckExerciseFile(*kind, files.WithExtension(kind->Extension), report);
     } catch (const ContentError& refusal) {
         report.refusal(refusal);
