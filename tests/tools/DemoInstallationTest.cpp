@@ -3,6 +3,7 @@
 #include "platform/ContentPath.h"
 #include "platform/Pictures.h"
 #include "shell/Settings.h"
+#include "shell/StartUp.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -18,18 +19,10 @@ namespace {
 const QString InstallRoot = DemoInstallRoot();
 const QString ContentRoot = DemoContentRoot();
 
-// The shared icon list, by index, as the program fills it at start.
-const char* const IconList[34] = {
-    "OK",      "Anuluj", "Nowy",     "Wyjscie", "NastCw", "_Back", "_Next", "Test",     "Wybierz",
-    "Test",    "Test",   "Test",     "Test",    "Test",   "_Up",   "_Dn",   "Podreczn", "DobreR",
-    "Sprawdz", "Cwicz",  "Info",     "S_lit",   "Multim", "Biogr", "Tak2",  "Nie2",     "_Back2",
-    "Find",    "Nast",   "PodrBac2", "Nowa",    "Play",   "Stop",  "Cofnij"};
-
-class IconListPicture : public testing::TestWithParam<int> {};
+class IconListPicture : public testing::TestWithParam<std::size_t> {};
 
 TEST_P(IconListPicture, IsAThreeFrameStripWithCleanTransparency) {
-    const QString fragment =
-        QStringLiteral("\\Ikonki\\%1.bmp").arg(QLatin1String(IconList[GetParam()]));
+    const QString fragment = QString::fromLatin1(SharedIconFiles.at(GetParam()));
     const QString path = ResolvePath(ContentRoot, fragment);
     ASSERT_TRUE(QFileInfo(path).isFile()) << fragment.toStdString();
     const QByteArray bytes = FileBytes(path);
@@ -62,9 +55,14 @@ TEST_P(IconListPicture, IsAThreeFrameStripWithCleanTransparency) {
     EXPECT_NE(picture.copy(0, 0, 33, 33), picture.copy(66, 0, 33, 33)) << "press shows";
 }
 
-INSTANTIATE_TEST_SUITE_P(SharedIconList, IconListPicture, testing::Range(0, 34),
+// The pictures the program fills the shared icon list with at start, by index.
+INSTANTIATE_TEST_SUITE_P(SharedIconList, IconListPicture,
+                         testing::Range<std::size_t>(0, SharedIconFiles.size()),
                          [](const auto& info) {
-                             return "i" + std::to_string(info.param) + "_" + IconList[info.param];
+                             const QString file =
+                                 QString::fromLatin1(SharedIconFiles.at(info.param));
+                             return "i" + std::to_string(info.param) + "_" +
+                                    file.mid(file.lastIndexOf('\\') + 1).chopped(4).toStdString();
                          });
 
 TEST(DemoSettings, EightLinesNamingTheContentTree) {
