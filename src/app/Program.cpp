@@ -4,7 +4,7 @@
 #include "controls/MyImageList.h"
 #include "controls/TransparentButton.h"
 #include "exercises/ExerciseScreen.h"
-#include "exercises/spacje/FrmCw_Spacje.h"
+#include "exercises/KindRegistry.h"
 #include "guidance/FrmAnimacja.h"
 #include "guidance/FrmAnimacja1.h"
 #include "guidance/FrmAnimacja2.h"
@@ -72,7 +72,8 @@ bool Program::Create() {
     m_chooserIcons = PaintChooserIcons();
     m_wybCwicz = std::make_unique<TWybCwiczForm>(m_kit, m_chooserData, *m_launcher, stage);
     m_ravozore = std::make_unique<TRavozoreForm>(m_kit, m_advice, m_settings, stage);
-    AddExerciseForm(std::make_unique<TCW_SpacjeForm>(m_kit, *this, stage));
+    for (const KindRegistration* kind : RegisteredKinds())
+        AddExerciseForm(kind->CreateScreen(m_kit, *this, stage));
     m_newLogin = std::make_unique<TNewLoginFOrm>(m_kit, m_accounts, *m_login, stage);
     m_podsumowanie = std::make_unique<TPodsumowanieForm>(m_kit, *this, stage);
     m_wybTest = std::make_unique<TWybTestForm>(m_kit, m_chooserData, *m_launcher, stage);
@@ -115,23 +116,15 @@ ExerciseScreen* Program::ExerciseForm(int kindNumber) const {
     return m_exerciseForms[static_cast<std::size_t>(kindNumber - 1)].get();
 }
 
-namespace {
-
-// The multiple-choice screen's handbook and how-to buttons follow neither the area nor the
-// setting.
-constexpr int KindKeepingItsButtons = 19;
-
-} // namespace
-
 void Program::SetBookButtonsVisible(bool visible) {
     SetButtonOnExerciseScreens(&ExerciseScreen::btn_Book, visible);
 }
 
 void Program::SetButtonOnExerciseScreens(TTransparentButton* ExerciseScreen::*button,
                                          bool visible) {
-    for (int kind = 1; kind <= KindCount; ++kind) {
-        if (ExerciseScreen* screen = ExerciseForm(kind); screen && kind != KindKeepingItsButtons)
-            (screen->*button)->setVisible(visible);
+    for (const std::unique_ptr<ExerciseScreen>& screen : m_exerciseForms) {
+        if (screen && !screen->Kind().KeepsGuideButtons)
+            ((*screen).*button)->setVisible(visible);
     }
 }
 

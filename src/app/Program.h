@@ -87,6 +87,9 @@ public:
     const QString& InstallRoot() const { return m_paths.InstallRoot(); }
     const QString& ContentRoot() const { return m_paths.ContentRoot(); }
     const ProgramPaths& Paths() const { return m_paths; }
+    // What the screens are made with; tests make screens of their own with it.
+    const ScreenKit& Kit() const { return m_kit; }
+    PupilAccounts& Accounts() { return m_accounts; }
 
     // SettingsKeeper
     const Settings& CurrentSettings() const override { return m_settings; }

@@ -27,6 +27,8 @@ struct ExerciseKind {
     bool WorkAreaHeight;   // the descriptor's height is taken as well
     bool ShowsCheckButton; // false: the launcher leaves the check button as it is
     ShowOrder Order;
+    // The handbook and how-to buttons follow neither the exercise's area nor the setting.
+    bool KeepsGuideButtons;
 };
 
 inline constexpr int KindCount = 19;

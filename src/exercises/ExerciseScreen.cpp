@@ -1,16 +1,16 @@
 #include "ExerciseScreen.h"
 
 #include "ExerciseKinds.h"
-#include "PaintBox.h"
-#include "shell/ProgramPaths.h"
-#include "shell/ScreenKit.h"
+#include "controls/PaintBox.h"
 #include "controls/TransparentButton.h"
 #include "exercises/ExerciseEndings.h"
 #include "exercises/ExerciseSession.h"
-#include "navigation/ExerciseFolders.h"
 #include "navigation/Catalogue.h"
+#include "navigation/ExerciseFolders.h"
 #include "navigation/RunningExercise.h"
 #include "platform/Codec.h"
+#include "shell/ProgramPaths.h"
+#include "shell/ScreenKit.h"
 #include "shell/SharedServices.h"
 
 #include <QCloseEvent>
@@ -155,9 +155,8 @@ void ExerciseScreen::btn_ZakonczClick() {
         close();
         return;
     }
-    const int answer =
-        m_session.Ask(Paths().ContentPath(QStringLiteral("\\Back\\Zapyt2.bmp")),
-                      QStringLiteral("Czy chcesz opuścić ćwiczenie ?"));
+    const int answer = m_session.Ask(Paths().ContentPath(QStringLiteral("\\Back\\Zapyt2.bmp")),
+                                     QStringLiteral("Czy chcesz opuścić ćwiczenie ?"));
     if (answer == 1)
         close();
 }

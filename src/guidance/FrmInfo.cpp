@@ -1,14 +1,14 @@
 #include "FrmInfo.h"
 
-#include "shell/ProgramPaths.h"
-#include "shell/ScreenKit.h"
+#include "controls/PaintBox.h"
 #include "controls/TransparentButton.h"
-#include "exercises/PaintBox.h"
 #include "guidance/PanelPainting.h"
 #include "platform/Fonts.h"
 #include "platform/TextFiles.h"
 #include "platform/UserMessages.h"
 #include "shell/ContentError.h"
+#include "shell/ProgramPaths.h"
+#include "shell/ScreenKit.h"
 #include "shell/SharedServices.h"
 
 #include <QLabel>
@@ -25,8 +25,8 @@ TInfoForm::TInfoForm(const ScreenKit& kit, QWidget* stage)
     : Screen(kit, QSize(450, 164), QuitRule::AskToQuit, stage)
     , Label1(new QLabel(QStringLiteral("Jak rozwiązać ćwiczenie ?"), this))
     , DXRamka(new PaintBox(this))
-    , btn_OK(CreateStandardButton(this, &kit.icons, QPoint(404, 120), 3,
-                                  QStringLiteral("Wyjście"))) {
+    , btn_OK(
+          CreateStandardButton(this, &kit.icons, QPoint(404, 120), 3, QStringLiteral("Wyjście"))) {
     SetEscapeCloses(true);
     const QFont titleFont = PixelFont(QStringLiteral("MS Sans Serif"), 13, true);
     Label1->setFont(titleFont);

@@ -1,19 +1,19 @@
 #include "FrmRavozore.h"
 
-#include "shell/ProgramPaths.h"
-#include "shell/ScreenKit.h"
+#include "controls/PaintBox.h"
 #include "controls/TransparentButton.h"
-#include "exercises/PaintBox.h"
-#include "exercises/QtTextMeasure.h"
 #include "guidance/PanelPainting.h"
+#include "navigation/AdviceList.h"
 #include "platform/Codec.h"
 #include "platform/MediaPlayer.h"
+#include "platform/QtTextMeasure.h"
 #include "platform/TextFiles.h"
 #include "platform/UserMessages.h"
 #include "shell/ContentError.h"
+#include "shell/ProgramPaths.h"
+#include "shell/ScreenKit.h"
 #include "shell/Settings.h"
 #include "shell/SharedServices.h"
-#include "navigation/AdviceList.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "exercises/QtTextMeasure.h"
 #include "guidance/PanelMarkup.h"
+#include "platform/QtTextMeasure.h"
 
 #include <QFont>
 

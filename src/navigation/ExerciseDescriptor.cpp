@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr std::array<std::size_t, 7> KeyLengths{10, 6, 4, 11, 9, 12, 3};
 constexpr std::array<const char*, 7> LineContents{"położenie, czcionka i treść polecenia",
                                                   "ramka ćwiczenia",
                                                   "obrazek tła",
@@ -30,7 +29,7 @@ public:
             Fail(line,
                  "brak wiersza " + std::to_string(line) + " (" + LineContents[line - 1] + ")");
         const std::string& text = m_lines[static_cast<std::size_t>(line - 1)];
-        const std::size_t key = KeyLengths[static_cast<std::size_t>(line - 1)];
+        const std::size_t key = ExerciseDescriptor::KeyLengths[static_cast<std::size_t>(line - 1)];
         return text.size() > key ? text.substr(key) : std::string();
     }
 

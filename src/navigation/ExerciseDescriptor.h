@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct ExerciseDescriptor {
     std::string KindName;
 
     static constexpr std::size_t AdviceCapacity = 10;
+    // The length of the key that opens each of the seven lines.
+    static constexpr std::array<std::size_t, 7> KeyLengths{10, 6, 4, 11, 9, 12, 3};
 
     // Reads the first seven lines; each starts with a key of fixed length that is skipped
     // unread. A missing line or a number that is not a decimal integer raises a ContentError

@@ -1,10 +1,10 @@
 #include "Launcher.h"
 
+#include "controls/PaintBox.h"
 #include "controls/TransparentButton.h"
 #include "exercises/ExerciseFiles.h"
 #include "exercises/ExerciseKinds.h"
 #include "exercises/ExerciseScreen.h"
-#include "exercises/PaintBox.h"
 #include "navigation/AdviceList.h"
 #include "navigation/Areas.h"
 #include "navigation/Attachments.h"

@@ -3,21 +3,10 @@
 #include "platform/FfmpegMedia.h"
 #include "platform/MediaError.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-QString CannotRead(const QString& path, const QString& reason) {
-    return QStringLiteral("Nie można odczytać animacji „%1”: %2")
-        .arg(QDir::toNativeSeparators(path), reason);
-}
-
-} // namespace
 
 AnimationClip::AnimationClip(QWidget* parent)
     : QWidget(parent) {
@@ -33,12 +22,9 @@ void AnimationClip::setFileName(const QString& path) {
     m_current = 1;
     update();
 
-    if (!QFileInfo(path).isFile())
-        throw MediaError(path, CannotRead(path, QStringLiteral("nie ma takiego pliku.")));
-    const std::optional<double> rate = ProbeClipFrameRate(path);
-    if (!rate)
-        throw MediaError(path, CannotRead(path, QStringLiteral("nieznany lub uszkodzony format.")));
-    m_frameInterval = std::max(1, static_cast<int>(std::lround(1000.0 / *rate)));
+    const double rate = ProbeMediaFile(path, QStringLiteral("Nie można odczytać animacji „%1”: %2"),
+                                       ProbeClipFrameRate);
+    m_frameInterval = std::max(1, static_cast<int>(std::lround(1000.0 / rate)));
 }
 
 QString AnimationClip::fileName() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDir>
+#include <QFileInfo>
 #include <QString>
 
 #include <stdexcept>
@@ -20,3 +22,18 @@ private:
     QString m_fileName;
     QString m_message;
 };
+
+// What `probe` finds in a sound or clip. A file that is not there, or one the probe cannot
+// read, raises a MediaError whose message is `failure` ("… „%1”: %2") with the file and why.
+template <typename Probe>
+auto ProbeMediaFile(const QString& path, const QString& failure, Probe probe) {
+    const auto refusal = [&](const QString& reason) {
+        return MediaError(path, failure.arg(QDir::toNativeSeparators(path), reason));
+    };
+    if (!QFileInfo(path).isFile())
+        throw refusal(QStringLiteral("nie ma takiego pliku."));
+    const auto found = probe(path);
+    if (!found)
+        throw refusal(QStringLiteral("nieznany lub uszkodzony format."));
+    return *found;
+}

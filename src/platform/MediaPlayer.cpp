@@ -4,22 +4,12 @@
 #include "platform/MediaError.h"
 
 #include <QAudioOutput>
-#include <QDir>
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
-
-namespace {
-
-QString CannotPlay(const QString& path, const QString& reason) {
-    return QStringLiteral("Nie można odtworzyć pliku „%1”: %2")
-        .arg(QDir::toNativeSeparators(path), reason);
-}
-
-} // namespace
 
 MediaPlayer::MediaPlayer(QObject* parent)
     : QObject(parent) {}
@@ -41,17 +31,12 @@ void MediaPlayer::open() {
         endPlay(MediaResult::Superseded);
     releasePlayer();
 
-    if (!QFileInfo(m_fileName).isFile())
-        throw MediaError(m_fileName,
-                         CannotPlay(m_fileName, QStringLiteral("nie ma takiego pliku.")));
-    const std::optional<qint64> length = ProbeSoundLength(m_fileName);
-    if (!length)
-        throw MediaError(m_fileName,
-                         CannotPlay(m_fileName, QStringLiteral("nieznany lub uszkodzony format.")));
+    const qint64 length = ProbeMediaFile(
+        m_fileName, QStringLiteral("Nie można odtworzyć pliku „%1”: %2"), ProbeSoundLength);
 
     createPlayer();
     m_player->setSource(QUrl::fromLocalFile(QFileInfo(m_fileName).absoluteFilePath()));
-    m_length = *length;
+    m_length = length;
     m_mode = MediaMode::Open;
 }
 

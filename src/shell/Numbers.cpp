@@ -1,5 +1,6 @@
 #include "Numbers.h"
 
+#include <algorithm>
 #include <charconv>
 
 std::optional<int> ParseDecimalInteger(std::string_view text) {
@@ -9,4 +10,10 @@ std::optional<int> ParseDecimalInteger(std::string_view text) {
     if (text.empty() || error != std::errc() || stop != end)
         return std::nullopt;
     return value;
+}
+
+bool IsDecimalNumeral(std::string_view text) {
+    const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
+    return !digits.empty() &&
+           std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 
 struct Settings;
@@ -22,6 +23,23 @@ inline constexpr char InstallationProbeFile[] = "Ravozore\\X001_WS.txt";
 // nothing when both are in place.
 std::optional<QString> MissingContentMessage(const QString& installRoot,
                                              const QString& contentRoot);
+
+// The shared icon list's pictures below ContentRoot, in index order; several indexes share one
+// picture.
+inline constexpr std::array<const char*, 34> SharedIconFiles{
+    "\\Ikonki\\OK.bmp",      "\\Ikonki\\Anuluj.bmp",   "\\Ikonki\\Nowy.bmp",
+    "\\Ikonki\\Wyjscie.bmp", "\\Ikonki\\NastCw.bmp",   "\\Ikonki\\_Back.bmp",
+    "\\Ikonki\\_Next.bmp",   "\\Ikonki\\Test.bmp",     "\\Ikonki\\Wybierz.bmp",
+    "\\Ikonki\\Test.bmp",    "\\Ikonki\\Test.bmp",     "\\Ikonki\\Test.bmp",
+    "\\Ikonki\\Test.bmp",    "\\Ikonki\\Test.bmp",     "\\Ikonki\\_Up.bmp",
+    "\\Ikonki\\_Dn.bmp",     "\\Ikonki\\Podreczn.bmp", "\\Ikonki\\DobreR.bmp",
+    "\\Ikonki\\Sprawdz.bmp", "\\Ikonki\\Cwicz.bmp",    "\\Ikonki\\Info.bmp",
+    "\\Ikonki\\S_lit.bmp",   "\\Ikonki\\Multim.bmp",   "\\Ikonki\\Biogr.bmp",
+    "\\Ikonki\\Tak2.bmp",    "\\Ikonki\\Nie2.bmp",     "\\Ikonki\\_Back2.bmp",
+    "\\Ikonki\\Find.bmp",    "\\Ikonki\\Nast.bmp",     "\\Ikonki\\PodrBac2.bmp",
+    "\\Ikonki\\Nowa.bmp",    "\\Ikonki\\Play.bmp",     "\\Ikonki\\Stop.bmp",
+    "\\Ikonki\\Cofnij.bmp",
+};
 
 // Fills the shared icon list with its 34 button pictures from the content; an image-list
 // error stops the filling.

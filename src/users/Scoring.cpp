@@ -20,6 +20,13 @@ std::string Readable(const std::string& name) {
 
 } // namespace
 
+std::optional<int> ReadWeight(std::string_view weight) {
+    const std::optional<int> value = ParseDecimalInteger(Trim(weight));
+    if (value && *value >= 0 && *value <= MaxWeight)
+        return value;
+    return std::nullopt;
+}
+
 int PositionWeight(const CatalogueEntry& entry, int entryNumber, int position) {
     const std::string& weight =
         position == 0 ? entry.EntryWeight
@@ -27,8 +34,7 @@ int PositionWeight(const CatalogueEntry& entry, int entryNumber, int position) {
     const int line = position == 0
                          ? entry.Line
                          : entry.Components.at(static_cast<std::size_t>(position - 1)).Line;
-    const auto value = ParseDecimalInteger(Trim(weight));
-    if (value && *value >= 0 && *value <= MaxWeight)
+    if (const std::optional<int> value = ReadWeight(weight))
         return *value;
     const std::string where = position == 0 ? std::string("waga ćwiczenia")
                                             : "waga składnika " + std::to_string(position);

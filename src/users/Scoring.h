@@ -2,15 +2,22 @@
 
 #include "navigation/Catalogue.h"
 
+#include <optional>
+#include <string_view>
+
 // Turning the check at which an exercise was solved into points, and an entry's points into
 // its percentage.
 
 // The largest weight a catalogue may give: four times it still fits a points field.
 inline constexpr int MaxWeight = 536870911;
 
+// A catalogue weight as scoring takes it: trimmed, a decimal integer from 0 to MaxWeight;
+// nothing for anything else.
+std::optional<int> ReadWeight(std::string_view weight);
+
 // The point base of one position of catalogue entry `entryNumber`: its own weight for
-// position 0, else the weight of that component; trimmed, a decimal integer from 0 to
-// MaxWeight. Anything else raises a ContentError naming the entry and the position.
+// position 0, else the weight of that component, read by ReadWeight. A weight it refuses
+// raises a ContentError naming the entry and the position.
 int PositionWeight(const CatalogueEntry& entry, int entryNumber, int position);
 
 // Points for a position solved at check `attemptNumber`: weight × (5 − attemptNumber). The

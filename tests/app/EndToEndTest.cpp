@@ -11,6 +11,7 @@
 #include "users/FrmLogin.h"
 #include "users/FrmNewLogin.h"
 #include "users/FrmPodsumowanie.h"
+#include "users/Scoring.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -74,13 +75,15 @@ TEST(EndToEnd, APupilSolvesASpacesExerciseAndFindsThePointsSaved) {
     program.ConfirmQuit();
     EXPECT_TRUE(program.Ended());
 
-    const std::vector<std::string> results =
-        ReadTextLines(QString::fromStdString((install / "Login/1/dane.txt").string()));
+    // The pupil's own folder: the copied installation may hold pupils from before.
+    const std::vector<std::string> results = ReadTextLines(QString::fromStdString(
+        (install / "Login" / program.SignedInPupil().Folder / "dane.txt").string()));
     const std::string& row = results.at(static_cast<std::size_t>(entry - 1));
     const std::string weight = program.Catalogue().Entry(entry).EntryWeight;
     EXPECT_EQ(row.substr(0, row.find('=')), program.Catalogue().Entry(entry).EntryName);
     EXPECT_NE(row.find("=100="), std::string::npos) << row;
-    EXPECT_NE(row.find("=1=" + std::to_string(4 * std::stoi(weight)) + "="), std::string::npos)
+    EXPECT_NE(row.find("=1=" + std::to_string(4 * ReadWeight(weight).value()) + "="),
+              std::string::npos)
         << row;
 }
 

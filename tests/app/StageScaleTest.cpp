@@ -1,8 +1,8 @@
 #include "app/Program.h"
 #include "controls/TransparentButton.h"
 #include "exercises/ExerciseScreen.h"
-#include "navigation/ChooserStart.h"
 #include "navigation/ExerciseFolders.h"
+#include "navigation/Launcher.h"
 #include "platform/DisplayScale.h"
 #include "shell/FrmPodklad.h"
 #include "support/DemoProgram.h"
@@ -35,7 +35,7 @@ struct ScaledStage : ::testing::Test {
         for (int entry = 1; entry <= program.Catalogue().Count() && !exercise; ++entry) {
             const std::string& name = program.Catalogue().Entry(entry).EntryName;
             if (const auto folder = ExerciseChooserFolder(name);
-                folder && StartFromChooser(program, entry, *folder))
+                folder && program.ExerciseLauncher().StartFromChooser(entry, *folder))
                 exercise = program.ActiveExerciseForm();
         }
         ASSERT_NE(exercise, nullptr) << demo.Messages();

@@ -162,7 +162,7 @@ TEST(StartUp, QuittingAsksFirst) {
 class AskingScreen : public Screen {
 public:
     explicit AskingScreen(Program& program)
-        : Screen(program, QSize(640, 480), QuitRule::AskToQuit, &program.PodkladForm()) {}
+        : Screen(program.Kit(), QSize(640, 480), QuitRule::AskToQuit, &program.PodkladForm()) {}
 };
 
 TEST(StartUp, AltF4AndTheWindowSystemsCloseFollowEachScreensRule) {

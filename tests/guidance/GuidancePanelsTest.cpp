@@ -2,7 +2,6 @@
 #include "exercises/ExerciseScreen.h"
 #include "guidance/FrmInfo.h"
 #include "guidance/FrmRavozore.h"
-#include "navigation/Launcher.h"
 #include "platform/MediaPlayer.h"
 #include "shell/SharedServices.h"
 #include "support/SilentWave.h"
@@ -63,7 +62,7 @@ struct GuidanceProgram {
         settings.O_Ravozore_Wave = readAloud;
         program.ApplySettings(settings);
         program.Running().CurrentEntry = 1;
-        ASSERT_TRUE(StartExercise(program, QStringLiteral("\\1_FL\\NIE_F.fcs")))
+        ASSERT_TRUE(program.StartExercise(QStringLiteral("\\1_FL\\NIE_F.fcs")))
             << test.messages.shown.join('\n').toStdString();
         screen = program.ExerciseForm(12);
     }

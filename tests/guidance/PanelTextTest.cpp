@@ -1,6 +1,6 @@
-#include "exercises/FixedWidthMeasure.h"
 #include "guidance/AdvicePage.h"
 #include "guidance/InstructionText.h"
+#include "support/FixedWidthMeasure.h"
 
 #include <gtest/gtest.h>
 

@@ -22,7 +22,7 @@ TEST(Panels, ThePraisePanelCheersOverAnyOtherSoundAndClosesItself) {
     test.installation.tree().write("CD/Sound/Dlugi.wav", silentWave(5000));
     test.installation.tree().write("CD/Sound/yeah.wav", silentWave(100));
     ASSERT_TRUE(test.CreateAndStart());
-    TPoprawne2Form praise(test.program, &test.program.PodkladForm());
+    TPoprawne2Form praise(test.program.Kit(), &test.program.PodkladForm());
     EXPECT_EQ(praise.size(), QSize(280, 76));
     EXPECT_EQ(praise.Label1->text(), QStringLiteral("Hura! Prawidłowa odpowiedź."));
     MediaPlayer& player = test.program.Services().SoundPlayer();
@@ -60,7 +60,7 @@ TEST(Panels, TheAnswerPanelsOkShowsTheAnswersOfItsKind) {
     for (const auto& c : cases) {
         TestProgram test;
         ASSERT_TRUE(test.CreateAndStart());
-        TPoprawneForm answer(test.program, &test.program.PodkladForm());
+        TPoprawneForm answer(test.program.Kit(), test.program, &test.program.PodkladForm());
         RecordingSolutions solutions(answer);
         test.program.SetSolutionDisplay(&solutions);
         answer.Tag = c.tag;

@@ -30,7 +30,7 @@ class MainRoomTest : public ::testing::Test {
 protected:
     void ShowRoom() {
         ASSERT_TRUE(test.CreateAndStart()) << test.messages.shown.join('\n').toStdString();
-        program.ShowMainScreen();
+        program.EnterMainRoom();
     }
 
     TMainForm& Room() { return program.MainForm(); }
@@ -89,7 +89,7 @@ TEST_F(MainRoomTest, ShowingTheRoomHidesTheLoginAndArmsTheIdleCycle) {
         EXPECT_TRUE(clip->fileName().isEmpty());
     EXPECT_FALSE(Idle().SleepTimer.isActive());
 
-    program.ShowMainScreen();
+    program.EnterMainRoom();
     EXPECT_TRUE(Room().isVisible());
     EXPECT_FALSE(program.LoginForm().isVisible());
     EXPECT_EQ(Room().grab().toImage().pixel(250, 300), qRgb(250, 225, 190));
@@ -157,7 +157,7 @@ TEST(MainRoom, TheExitButtonAsksAndTheRoomWakesUpOnlyIfThePupilStays) {
         TestProgram test;
         Program& program = test.program;
         ASSERT_TRUE(test.CreateAndStart());
-        program.ShowMainScreen();
+        program.EnterMainRoom();
         IdleCycle& idle = program.MainForm().Idle;
         Fire(idle.SleepTimer);
         bool asked = false;

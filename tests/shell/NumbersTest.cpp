@@ -31,4 +31,16 @@ TEST(ParseDecimalInteger, TakesOnlyAWholeDecimalNumber) {
         EXPECT_EQ(ParseDecimalInteger(c.text), c.value) << c.name;
 }
 
+TEST(IsDecimalNumeral, TakesTheShapeOfANumberWhateverItsSize) {
+    const struct {
+        const char* text;
+        bool numeral;
+    } cases[] = {
+        {"12", true}, {"-3", true},  {"99999999999", true}, {"", false},
+        {"-", false}, {"+3", false}, {" 2", false},         {"2a", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsDecimalNumeral(c.text), c.numeral) << "\"" << c.text << "\"";
+}
+
 } // namespace

@@ -1,7 +1,7 @@
 #include "shell/ScreenStack.h"
 #include "shell/FrmPodklad.h"
 #include "shell/Screen.h"
-#include "support/TestProgram.h"
+#include "support/TestKit.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -15,8 +15,9 @@ namespace {
 // A screen that counts the presses it gets and notes when it becomes active or stops being so.
 class CountingScreen : public Screen {
 public:
-    CountingScreen(Program& program, QSize size, QWidget* stage)
-        : Screen(program, size, QuitRule::CloseScreen, stage) {}
+    CountingScreen(const ScreenKit& kit, QSize size, QWidget* stage,
+                   QuitRule rule = QuitRule::CloseScreen)
+        : Screen(kit, size, rule, stage) {}
 
     int presses = 0;
     std::vector<bool> activations;
@@ -28,11 +29,11 @@ protected:
 };
 
 struct StageFixture : ::testing::Test {
-    TestProgram test;
-    TPodkladForm stage{test.program};
-    CountingScreen room{test.program, QSize(640, 480), &stage};
-    CountingScreen chooser{test.program, QSize(555, 300), &stage};
-    CountingScreen exercise{test.program, QSize(640, 480), &stage};
+    TestKit test;
+    TPodkladForm stage{test};
+    CountingScreen room{test.kit, QSize(640, 480), &stage, QuitRule::AskToQuit};
+    CountingScreen chooser{test.kit, QSize(555, 300), &stage};
+    CountingScreen exercise{test.kit, QSize(640, 480), &stage};
 
     void SetUp() override {
         stage.resize(800, 600);
@@ -143,7 +144,19 @@ TEST_F(StageFixture, TheWindowSystemsCloseRequestIsTheAltF4OfTheScreenOnTop) {
     QCoreApplication::sendEvent(stage.windowHandle(), &request);
     EXPECT_FALSE(chooser.isVisible()) << "a screen that closes like any window closes";
     EXPECT_TRUE(room.isVisible());
+    EXPECT_EQ(test.quitQuestions, 0);
+
+    // The room below asks first, and stays.
+    QCoreApplication::sendEvent(stage.windowHandle(), &request);
+    EXPECT_EQ(test.quitQuestions, 1);
+    EXPECT_TRUE(room.isVisible());
     EXPECT_TRUE(stage.isVisible());
+    EXPECT_EQ(test.endings, 0);
+
+    // With no screen up, the window system's close ends the program at once.
+    room.hide();
+    QCoreApplication::sendEvent(stage.windowHandle(), &request);
+    EXPECT_EQ(test.endings, 1);
 }
 
 } // namespace

@@ -17,7 +17,6 @@
 // the program puts them.
 namespace {
 
-const QString InstallRoot = DemoInstallRoot();
 const QString ContentRoot = DemoContentRoot();
 
 QImage contentPicture(const char* fragment) {
@@ -33,8 +32,7 @@ TEST(DemoChoosers, EveryTitleFitsItsList) {
     // share of the width.
     const int taken =
         16 + 2 + 2 * 2 + QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const ExerciseCatalogue catalogue = ExerciseCatalogue::Parse(
-        FileLines(ResolvePath(InstallRoot, QStringLiteral("_Spis.txt"))), "_Spis.txt");
+    const ExerciseCatalogue catalogue = DemoCatalogue();
     ASSERT_GT(catalogue.Count(), 0);
     for (const CatalogueEntry& entry : catalogue.Entries()) {
         // Exercises are listed beside the area switches, tests in the wide lists.

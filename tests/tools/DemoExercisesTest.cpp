@@ -1,12 +1,20 @@
 #include "DemoTree.h"
 
+#include "exercises/ExerciseFiles.h"
+#include "exercises/ExerciseKinds.h"
+#include "exercises/KindRegistry.h"
+#include "exercises/spacje/SpacjeFile.h"
 #include "navigation/Catalogue.h"
+#include "navigation/ExerciseDescriptor.h"
+#include "navigation/ExerciseFolders.h"
 #include "platform/Codec.h"
 #include "platform/ContentPath.h"
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
-#include "shell/Fields.h"
+#include "shell/ContentError.h"
+#include "users/Scoring.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QFont>
@@ -14,211 +22,90 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
-#include <set>
 
 // The demo's exercises as the launcher and the spaces exercise will meet them: the catalogue
 // names them, the descriptors place them on their backgrounds, the exercise files hold lines
-// a pupil can solve.
+// a pupil can solve. Every file is read by the program's own reader.
 namespace {
 
 const QString InstallRoot = DemoInstallRoot();
 const QString ContentRoot = DemoContentRoot();
 
-// The launcher's folder for an exercise name: the markers are tried in this order and the
-// last one found wins, so "_SL" beats "_S" and "_FO" beats "_F".
+// An area folder ("\1_FL\") as a folder's name ("1_FL").
+QString folderName(std::string_view folder) {
+    return QString::fromLatin1(folder.substr(1, folder.size() - 2));
+}
+
+// The folder the launcher starts an exercise of this name from, as a test component.
 QString launcherFolder(const std::string& name) {
-    QString folder = QStringLiteral("5_Lit");
-    const std::pair<const char*, const char*> markers[] = {
-        {"_F", "1_FL"}, {"_S", "2_SK"}, {"_SL", "3_SL"}, {"_FO", "4_FO"}};
-    for (const auto& [marker, area] : markers) {
-        if (name.find(marker) != std::string::npos)
-            folder = QLatin1String(area);
-    }
-    return folder;
+    return folderName(ComponentFolder(name));
 }
 
-// The area under which the choosers list an entry; empty when they list it under none.
-QString chooserFolder(const std::string& name) {
-    QString folder;
-    if (name.ends_with("_F"))
-        folder = QStringLiteral("1_FL");
-    if (name.ends_with("_S"))
-        folder = QStringLiteral("2_SK");
-    if (name.find("_SL") != std::string::npos)
-        folder = QStringLiteral("3_SL");
-    if (name.find("_FO") != std::string::npos)
-        folder = QStringLiteral("4_FO");
-    return folder;
+// The backslash fragment of a file below the installation.
+QString fragmentOf(const QString& path) {
+    return QLatin1Char('\\') + QDir(InstallRoot).relativeFilePath(path).replace('/', '\\');
 }
 
-std::optional<int> decimal(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty())
-        return std::nullopt;
-    return value;
+// The registration of a descriptor's kind; null for a kind the program has no screen for.
+const KindRegistration* registrationOf(const std::string& kindName) {
+    const ExerciseKind* kind = KindByName(kindName);
+    return kind ? RegistrationOf(kind->KindNumber) : nullptr;
 }
-
-// Cuts `text` at `separator`: the pieces before each of the first `count` separators, then
-// the rest.
-std::vector<std::string> cutAt(const std::string& text, char separator, int count) {
-    std::vector<std::string> pieces;
-    std::size_t from = 0;
-    for (int i = 0; i < count; ++i) {
-        const std::size_t at = text.find(separator, from);
-        if (at == std::string::npos)
-            break;
-        pieces.push_back(text.substr(from, at - from));
-        from = at + 1;
-    }
-    pieces.push_back(text.substr(from));
-    return pieces;
-}
-
-// The exercise kinds the demo has so far, with the extension of their exercise files.
-const std::pair<const char*, const char*> KindFiles[] = {{"Spacje", ".spc"}};
-
-std::optional<QString> exerciseExtension(const std::string& kind) {
-    for (const auto& [name, extension] : KindFiles) {
-        if (kind == name)
-            return QLatin1String(extension);
-    }
-    return std::nullopt;
-}
-
-struct Descriptor {
-    int instructionLeft, instructionTop, instructionWidth, instructionSize;
-    std::string instructionFont, instructionText;
-    int areaLeft, areaTop, areaWidth, areaHeight;
-    std::string background, advice, kind;
-};
 
 // Reads a descriptor, reporting what is wrong with it as test failures.
-std::optional<Descriptor> readDescriptor(const QString& path) {
+std::optional<ExerciseDescriptor> readDescriptor(const QString& path) {
     const std::vector<std::string> lines = FileLines(path);
     const std::string where = path.toStdString();
-    EXPECT_EQ(lines.size(), 7u) << where;
-    // The fixed-length key that opens every line.
-    const std::size_t keys[] = {10, 6, 4, 11, 9, 12, 3};
-    if (lines.size() < 7)
-        return std::nullopt;
-    std::vector<std::string> values;
-    for (std::size_t i = 0; i < 7; ++i) {
-        EXPECT_GE(lines[i].size(), keys[i]) << where << " line " << i + 1;
-        values.push_back(lines[i].size() >= keys[i] ? lines[i].substr(keys[i]) : std::string());
+    EXPECT_EQ(lines.size(), ExerciseDescriptor::KeyLengths.size()) << where;
+    for (std::size_t i = 0; i < std::min(lines.size(), ExerciseDescriptor::KeyLengths.size()); ++i)
+        EXPECT_GE(lines[i].size(), ExerciseDescriptor::KeyLengths[i]) << where << " line " << i + 1;
+    // The instruction's five fields and the work area's three before its height end at a comma.
+    if (lines.size() >= 2) {
+        EXPECT_GE(std::ranges::count(lines[0], ','), 5) << where << " line 1";
+        EXPECT_GE(std::ranges::count(lines[1], ','), 3) << where << " line 2";
     }
-    const std::vector<std::string> first = cutAt(values[0], ',', 5);
-    const std::vector<std::string> second = cutAt(values[1], ',', 3);
-    EXPECT_EQ(first.size(), 6u) << where << " line 1";
-    EXPECT_EQ(second.size(), 4u) << where << " line 2";
-    if (first.size() != 6 || second.size() != 4)
+    try {
+        return ExerciseDescriptor::Parse(lines, where);
+    } catch (const ContentError& error) {
+        ADD_FAILURE() << error.what();
         return std::nullopt;
-    const auto number = [&](const std::string& text, int line) {
-        const std::optional<int> value = decimal(text);
-        EXPECT_TRUE(value) << where << " line " << line << ": \"" << text << "\"";
-        return value.value_or(0);
-    };
-    return Descriptor{.instructionLeft = number(first[0], 1),
-                      .instructionTop = number(first[1], 1),
-                      .instructionWidth = number(first[2], 1),
-                      .instructionSize = number(first[4], 1),
-                      .instructionFont = first[3],
-                      .instructionText = RewriteLineQuotes(first[5]),
-                      .areaLeft = number(second[0], 2),
-                      .areaTop = number(second[1], 2),
-                      .areaWidth = number(second[2], 2),
-                      .areaHeight = number(second[3], 2),
-                      .background = values[2],
-                      .advice = values[5],
-                      .kind = values[6]};
+    }
 }
 
-// One line of a spaces exercise, cut the way the exercise reads it.
-struct SpacesLine {
-    std::string segments[3];
-    int editable = 0; // 1..3, 0 for none
-    int marked = 0;   // segments that carry the "$"
-    std::string given;
-    std::vector<std::string> answers;
-};
-
-std::optional<SpacesLine> cutSpacesLine(const std::string& line) {
-    // The second and third separators are searched from two characters after the one before,
-    // so no segment is empty.
-    const std::size_t first = line.find('*');
-    const std::size_t second = first == std::string::npos ? first : line.find('*', first + 2);
-    const std::size_t third = second == std::string::npos ? second : line.find('*', second + 2);
-    if (third == std::string::npos)
-        return std::nullopt;
-    SpacesLine cut;
-    cut.segments[0] = line.substr(0, first);
-    cut.segments[1] = line.substr(first + 1, second - first - 1);
-    cut.segments[2] = line.substr(second + 1, third - second - 1);
-    // A repeated segment stands for an absent one.
-    if (cut.segments[2] == cut.segments[1] || cut.segments[2] == cut.segments[0])
-        cut.segments[2].clear();
-    if (cut.segments[1] == cut.segments[0] || cut.segments[1] == cut.segments[2])
-        cut.segments[1].clear();
-    for (int i = 0; i < 3; ++i) {
-        if (cut.segments[i].starts_with('$')) {
-            cut.segments[i].erase(0, 1);
-            cut.editable = i + 1;
-            cut.given = cut.segments[i];
-            ++cut.marked;
-        }
-    }
-    std::string rest = line.substr(third + 1);
-    while (!rest.empty()) {
-        const std::size_t end = rest.find('*');
-        cut.answers.push_back(rest.substr(0, end));
-        rest = end == std::string::npos ? std::string() : rest.substr(end + 1);
-    }
-    return cut;
-}
-
-struct SpacesExercise {
-    QString path;
-    std::vector<std::string> fileLines;
-    std::vector<SpacesLine> lines;
-};
-
-SpacesExercise readSpacesExercise(const QString& path) {
-    SpacesExercise exercise{path, FileLines(path), {}};
+// Reads a spaces exercise, reporting as test failures what the program would refuse and what
+// would leave the pupil nothing to do.
+std::vector<SpacjeLine> readSpacesExercise(const QString& path) {
+    const std::vector<std::string> file = FileLines(path);
     const std::string where = path.toStdString();
-    const std::vector<std::string>& file = exercise.fileLines;
     EXPECT_FALSE(file.empty()) << where;
-    if (file.empty())
-        return exercise;
-    // An 11-character label, then the number of lines.
-    const int count =
-        file[0].size() > 11 ? decimal(std::string_view(file[0]).substr(11)).value_or(0) : 0;
-    EXPECT_TRUE(count >= 1 && count <= 20) << where << ": \"" << file[0] << "\"";
-    EXPECT_EQ(file.size(), static_cast<std::size_t>(count) + 1) << where;
-    for (int i = 1; i <= count && i < static_cast<int>(file.size()); ++i) {
-        const std::string& text = file[static_cast<std::size_t>(i)];
-        const std::string at = where + " line " + std::to_string(i + 1);
+    std::vector<SpacjeLine> lines;
+    try {
+        lines = ParseSpacjeFile(file, where);
+    } catch (const ContentError& error) {
+        ADD_FAILURE() << error.what();
+        return lines;
+    }
+    EXPECT_EQ(file.size(), lines.size() + 1) << where;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& text = file[i + 1];
+        const SpacjeLine& line = lines[i];
+        const std::string at = where + " line " + std::to_string(i + 2);
         // Every separator must lie within the reach of the program's search.
         EXPECT_LE(text.size(), 253u) << at;
-        const std::optional<SpacesLine> line = cutSpacesLine(RewriteLineQuotes(text));
-        EXPECT_TRUE(line) << at << ": fewer than three segments";
-        if (!line)
-            continue;
-        EXPECT_EQ(line->marked, 1) << at << ": one editable segment";
-        EXPECT_EQ(std::count(text.begin(), text.end(), '$'), 1) << at << ": a stray \"$\"";
-        EXPECT_GE(line->answers.size(), 1u) << at;
-        EXPECT_LE(line->answers.size(), 5u) << at;
-        for (const std::string& answer : line->answers) {
+        // The reader takes the last of several "$"; the demo marks one segment only.
+        EXPECT_EQ(std::ranges::count(text, '$'), 1) << at << ": a stray \"$\"";
+        EXPECT_GE(line.Answers.size(), 1u) << at;
+        EXPECT_LE(line.Answers.size(), 5u) << at;
+        for (const std::string& answer : line.Answers) {
             EXPECT_FALSE(answer.empty()) << at << ": an empty answer";
             EXPECT_EQ(answer.find('$'), std::string::npos) << at;
         }
         // The pupil has something to mend on every line.
-        EXPECT_EQ(std::count(line->answers.begin(), line->answers.end(), line->given), 0)
+        EXPECT_EQ(std::ranges::count(line.Answers, line.Given), 0)
             << at << ": the given text is already right";
-        exercise.lines.push_back(*line);
     }
-    return exercise;
+    return lines;
 }
 
 // Every exercise name the catalogue holds, entries and test components alike.
@@ -232,11 +119,6 @@ std::vector<std::string> catalogueNames(const ExerciseCatalogue& catalogue) {
     return names;
 }
 
-ExerciseCatalogue demoCatalogue() {
-    return ExerciseCatalogue::Parse(
-        FileLines(ResolvePath(InstallRoot, QStringLiteral("_Spis.txt"))), "_Spis.txt");
-}
-
 QStringList filesBelowInstallation(const QString& pattern) {
     QStringList files;
     QDirIterator it(InstallRoot, {pattern}, QDir::Files, QDirIterator::Subdirectories);
@@ -246,12 +128,10 @@ QStringList filesBelowInstallation(const QString& pattern) {
     return files;
 }
 
-// The background named by a descriptor, from the content tree's folder of its area.
-QImage backgroundOf(const QString& descriptorPath, const Descriptor& descriptor) {
-    const QString area = QFileInfo(descriptorPath).dir().dirName();
-    return LoadPicture(ResolvePath(
-        ContentRoot,
-        QStringLiteral("\\%1\\%2.bmp").arg(area, QString::fromStdString(descriptor.background))));
+// The background the launcher shows under a descriptor's exercise.
+QImage backgroundOf(const QString& descriptorPath, const ExerciseDescriptor& descriptor) {
+    return LoadPicture(ExerciseFiles(InstallRoot, fragmentOf(descriptorPath))
+                           .Background(ContentRoot, FromCp1250(descriptor.BackgroundName)));
 }
 
 // How far the rectangle's colours stray from `colour`, the largest channel difference.
@@ -279,27 +159,27 @@ int darkest(const QImage& picture, const QRect& area) {
 }
 
 TEST(DemoCatalogue, OffersSpacesExercisesAndATestOfThem) {
-    const ExerciseCatalogue catalogue = demoCatalogue();
+    const ExerciseCatalogue catalogue = DemoCatalogue();
     int exercises = 0;
     int tests = 0;
     for (const CatalogueEntry& entry : catalogue.Entries()) {
-        const bool isTest = entry.EntryTitle.find("Test") != std::string::npos;
+        const bool isTest = IsTestTitle(entry.EntryTitle);
         tests += isTest ? 1 : 0;
         exercises += isTest ? 0 : 1;
         // A title loses its first full stop and the character after it.
         EXPECT_EQ(entry.EntryTitle.find('.'), std::string::npos) << entry.EntryName;
-        EXPECT_TRUE(decimal(entry.EntryWeight).value_or(0) > 0) << entry.EntryName;
+        EXPECT_TRUE(ReadWeight(entry.EntryWeight).value_or(0) > 0) << entry.EntryName;
         EXPECT_FALSE(entry.EntryHandbookPage.empty()) << entry.EntryName;
         EXPECT_TRUE(entry.EntryAttachments.find_first_not_of(' ') == std::string::npos)
             << entry.EntryName << ": attachments the demo does not have";
         // The choosers list an entry under the area whose folder the launcher opens.
-        EXPECT_EQ(chooserFolder(entry.EntryName), launcherFolder(entry.EntryName))
+        EXPECT_EQ(TestChooserFolder(entry.EntryName), ComponentFolder(entry.EntryName))
             << entry.EntryName;
         if (isTest) {
             EXPECT_GE(entry.ComponentCount(), 2) << entry.EntryName;
         }
         for (const CatalogueComponent& component : entry.Components) {
-            EXPECT_TRUE(decimal(component.ComponentWeight).value_or(0) > 0)
+            EXPECT_TRUE(ReadWeight(component.ComponentWeight).value_or(0) > 0)
                 << component.ComponentName;
         }
     }
@@ -308,18 +188,26 @@ TEST(DemoCatalogue, OffersSpacesExercisesAndATestOfThem) {
 }
 
 TEST(DemoCatalogue, EveryNameHasItsDescriptorAndExerciseInItsArea) {
-    const std::vector<std::string> names = catalogueNames(demoCatalogue());
+    const std::vector<std::string> names = catalogueNames(DemoCatalogue());
     ASSERT_FALSE(names.empty());
     for (const std::string& name : names) {
         const QString stem =
             QStringLiteral("\\%1\\%2").arg(launcherFolder(name), QString::fromStdString(name));
         const QString descriptorPath = ResolvePath(InstallRoot, stem + QStringLiteral(".fcs"));
         ASSERT_TRUE(QFileInfo(descriptorPath).isFile()) << name;
-        const std::optional<Descriptor> descriptor = readDescriptor(descriptorPath);
+        const std::optional<ExerciseDescriptor> descriptor = readDescriptor(descriptorPath);
         ASSERT_TRUE(descriptor) << name;
-        const std::optional<QString> extension = exerciseExtension(descriptor->kind);
-        ASSERT_TRUE(extension) << name << ": kind \"" << descriptor->kind << "\"";
-        EXPECT_TRUE(ContentFileExists(InstallRoot, stem + *extension)) << name;
+        const KindRegistration* registration = registrationOf(descriptor->KindName);
+        ASSERT_TRUE(registration) << name << ": kind \"" << descriptor->KindName << "\"";
+        const QString exercise = ResolvePath(
+            InstallRoot, stem + QLatin1String(KindByNumber(registration->KindNumber).Extension));
+        ASSERT_TRUE(QFileInfo(exercise).isFile()) << name;
+        // What the content checker runs over the file finds nothing.
+        try {
+            EXPECT_TRUE(registration->CheckFile(exercise).empty()) << name;
+        } catch (const ContentError& error) {
+            ADD_FAILURE() << error.what();
+        }
     }
 }
 
@@ -327,22 +215,21 @@ TEST(DemoDescriptors, AreSevenLinesOfTheirKeysAndValues) {
     const QStringList descriptors = filesBelowInstallation(QStringLiteral("*.fcs"));
     ASSERT_GE(descriptors.size(), 6);
     for (const QString& path : descriptors) {
-        const std::optional<Descriptor> descriptor = readDescriptor(path);
+        const std::optional<ExerciseDescriptor> descriptor = readDescriptor(path);
         ASSERT_TRUE(descriptor) << path.toStdString();
-        EXPECT_TRUE(exerciseExtension(descriptor->kind)) << path.toStdString();
+        EXPECT_TRUE(registrationOf(descriptor->KindName)) << path.toStdString();
         // Found by its name's ending, as the launcher and the test's Next button look for it.
         const QFileInfo file(path);
         EXPECT_EQ(file.dir().dirName(), launcherFolder(file.completeBaseName().toStdString()))
             << path.toStdString();
-        EXPECT_FALSE(descriptor->instructionText.empty()) << path.toStdString();
-        EXPECT_GE(descriptor->instructionSize, 8) << path.toStdString();
-        if (descriptor->advice != "0" && descriptor->advice != "1") {
-            for (const QString& page : FromCp1250(descriptor->advice).split(QLatin1Char(','))) {
-                EXPECT_TRUE(ContentFileExists(InstallRoot, "\\Ravozore\\" + page + ".txt"))
-                    << path.toStdString() << ": advice page " << page.toStdString();
-                EXPECT_TRUE(ContentFileExists(ContentRoot, "\\Sound\\" + page + ".wav"))
-                    << path.toStdString() << ": reading of " << page.toStdString();
-            }
+        EXPECT_FALSE(descriptor->InstructionText.empty()) << path.toStdString();
+        EXPECT_GE(descriptor->InstructionFontSize, 8) << path.toStdString();
+        for (const std::string& advicePage : descriptor->AdviceList) {
+            const QString page = FromCp1250(advicePage);
+            EXPECT_TRUE(ContentFileExists(InstallRoot, "\\Ravozore\\" + page + ".txt"))
+                << path.toStdString() << ": advice page " << page.toStdString();
+            EXPECT_TRUE(ContentFileExists(ContentRoot, "\\Sound\\" + page + ".wav"))
+                << path.toStdString() << ": reading of " << page.toStdString();
         }
         const QImage background = backgroundOf(path, *descriptor);
         EXPECT_EQ(background.size(), QSize(640, 480)) << path.toStdString();
@@ -353,12 +240,11 @@ TEST(DemoSpacesExercises, HaveLinesAPupilCanSolve) {
     const QStringList files = filesBelowInstallation(QStringLiteral("*.spc"));
     ASSERT_GE(files.size(), 6);
     for (const QString& path : files) {
-        const SpacesExercise exercise = readSpacesExercise(path);
-        EXPECT_GE(exercise.lines.size(), 8u) << path.toStdString();
+        EXPECT_GE(readSpacesExercise(path).size(), 8u) << path.toStdString();
         const QString descriptor = path.left(path.size() - 4) + QStringLiteral(".fcs");
-        const std::optional<Descriptor> read = readDescriptor(descriptor);
+        const std::optional<ExerciseDescriptor> read = readDescriptor(descriptor);
         ASSERT_TRUE(read) << descriptor.toStdString();
-        EXPECT_EQ(read->kind, "Spacje") << descriptor.toStdString();
+        EXPECT_EQ(read->KindName, "Spacje") << descriptor.toStdString();
     }
 }
 
@@ -372,37 +258,37 @@ TEST(DemoSpacesExercises, FitTheirWorkAreaOnALightPartOfTheBackground) {
 
     for (const QString& path : filesBelowInstallation(QStringLiteral("*.spc"))) {
         const std::string where = path.toStdString();
-        const SpacesExercise exercise = readSpacesExercise(path);
-        const std::optional<Descriptor> descriptor =
-            readDescriptor(path.left(path.size() - 4) + QStringLiteral(".fcs"));
+        const std::vector<SpacjeLine> exercise = readSpacesExercise(path);
+        const QString descriptorPath = path.left(path.size() - 4) + QStringLiteral(".fcs");
+        const std::optional<ExerciseDescriptor> descriptor = readDescriptor(descriptorPath);
         ASSERT_TRUE(descriptor) << where;
-        const QImage background = backgroundOf(path, *descriptor);
+        const QImage background = backgroundOf(descriptorPath, *descriptor);
         ASSERT_EQ(background.size(), QSize(640, 480)) << where;
 
         // The paint box never reaches past x 540.
-        const int areaWidth = std::min(descriptor->areaWidth, 540 - descriptor->areaLeft);
-        for (const SpacesLine& line : exercise.lines) {
-            int widest = lineFont.horizontalAdvance(FromCp1250(line.given));
-            for (const std::string& answer : line.answers)
+        const int areaWidth = std::min(descriptor->WorkAreaWidth, 540 - descriptor->WorkAreaLeft);
+        for (const SpacjeLine& line : exercise) {
+            int widest = lineFont.horizontalAdvance(FromCp1250(line.Given));
+            for (const std::string& answer : line.Answers)
                 widest = std::max(widest, lineFont.horizontalAdvance(FromCp1250(answer)));
             int width = widest;
-            for (int i = 0; i < 3; ++i) {
-                if (i + 1 != line.editable)
-                    width += lineFont.horizontalAdvance(FromCp1250(line.segments[i]));
+            for (int i = 0; i < SpacjeLine::SegmentCount; ++i) {
+                if (i != line.Editable)
+                    width += lineFont.horizontalAdvance(
+                        FromCp1250(line.Segments[static_cast<std::size_t>(i)]));
             }
-            EXPECT_LE(width, areaWidth) << where << ": " << line.segments[0] << line.given;
+            EXPECT_LE(width, areaWidth) << where << ": " << line.Segments[0] << line.Given;
         }
-        const QRect lines(descriptor->areaLeft, descriptor->areaTop, areaWidth,
-                          lineHeight * static_cast<int>(exercise.lines.size()));
+        const QRect lines(descriptor->WorkAreaLeft, descriptor->WorkAreaTop, areaWidth,
+                          lineHeight * static_cast<int>(exercise.size()));
         EXPECT_GE(darkest(background, lines), 200) << where << ": under the lines";
 
-        QFont labelFont(QString::fromStdString(descriptor->instructionFont),
-                        descriptor->instructionSize);
+        QFont labelFont(FromCp1250(descriptor->InstructionFont), descriptor->InstructionFontSize);
         labelFont.setBold(true);
         const QRect wrapped = QFontMetrics(labelFont).boundingRect(
-            QRect(descriptor->instructionLeft, descriptor->instructionTop,
-                  descriptor->instructionWidth, 115),
-            Qt::TextWordWrap, FromCp1250(descriptor->instructionText));
+            QRect(descriptor->InstructionLeft, descriptor->InstructionTop,
+                  descriptor->InstructionWidth, 115),
+            Qt::TextWordWrap, FromCp1250(descriptor->InstructionText));
         EXPECT_LE(wrapped.bottom(), lines.top())
             << where << ": the instruction runs into the lines";
         EXPECT_GE(darkest(background, wrapped), 200) << where << ": under the instruction";

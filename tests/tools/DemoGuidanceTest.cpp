@@ -3,9 +3,9 @@
 #include "exercises/ExerciseKinds.h"
 #include "guidance/AdvicePage.h"
 #include "guidance/InstructionText.h"
-#include "platform/Codec.h"
 #include "platform/ContentPath.h"
 #include "platform/Fonts.h"
+#include "platform/QtTextMeasure.h"
 #include "platform/TextFiles.h"
 
 #include <QDir>
@@ -15,20 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The panels' fonts as the screens measure them.
-class FontMeasure : public TextMeasure {
-public:
-    explicit FontMeasure(const QFont& font)
-        : m_metrics(font) {}
-    int Width(std::string_view text) const override {
-        return m_metrics.horizontalAdvance(FromCp1250(text));
-    }
-    int Height(std::string_view) const override { return m_metrics.height(); }
-
-private:
-    QFontMetrics m_metrics;
-};
 
 QFont Styled(const QString& family, int points, bool bold, bool italic) {
     QFont font(family, points);
@@ -41,9 +27,9 @@ QFont Styled(const QString& family, int points, bool bold, bool italic) {
 TEST(DemoGuidance, EveryKindHasAnInstructionThatFitsThePanel) {
     InstallFontSubstitutions();
     const QString family = QStringLiteral("MS Sans Serif");
-    const FontMeasure normal(Styled(family, 10, false, false));
-    const FontMeasure bold(Styled(family, 10, true, false));
-    const FontMeasure italic(Styled(family, 10, false, true));
+    const QtTextMeasure normal(Styled(family, 10, false, false));
+    const QtTextMeasure bold(Styled(family, 10, true, false));
+    const QtTextMeasure italic(Styled(family, 10, false, true));
     const int lineHeight = QFontMetrics(QFont(family, 8)).height() + 3;
     for (int number = 1; number <= KindCount; ++number) {
         const ExerciseKind& kind = KindByNumber(number);
@@ -62,7 +48,7 @@ TEST(DemoGuidance, EveryKindHasAnInstructionThatFitsThePanel) {
 
 TEST(DemoGuidance, AdvicePagesFitTheirLineStore) {
     InstallFontSubstitutions();
-    const FontMeasure normal(QFont(QStringLiteral("Arial CE"), 10));
+    const QtTextMeasure normal(QFont(QStringLiteral("Arial CE"), 10));
     const QDir pages(ResolvePath(DemoInstallRoot(), QStringLiteral("\\Ravozore\\")));
     const QStringList names = pages.entryList({QStringLiteral("*.txt")}, QDir::Files);
     ASSERT_GE(names.size(), 2);

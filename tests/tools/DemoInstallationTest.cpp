@@ -3,6 +3,7 @@
 #include "platform/ContentPath.h"
 #include "platform/Pictures.h"
 #include "shell/Settings.h"
+#include "shell/StartUp.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -10,7 +11,7 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <cstdlib>
 
 // The demo installation as the build leaves it, looked at the way the program will use it.
 namespace {
@@ -18,25 +19,10 @@ namespace {
 const QString InstallRoot = DemoInstallRoot();
 const QString ContentRoot = DemoContentRoot();
 
-// The shared icon list, by index, as the program fills it at start.
-const char* const IconList[34] = {
-    "OK",      "Anuluj", "Nowy",     "Wyjscie", "NastCw", "_Back", "_Next", "Test",     "Wybierz",
-    "Test",    "Test",   "Test",     "Test",    "Test",   "_Up",   "_Dn",   "Podreczn", "DobreR",
-    "Sprawdz", "Cwicz",  "Info",     "S_lit",   "Multim", "Biogr", "Tak2",  "Nie2",     "_Back2",
-    "Find",    "Nast",   "PodrBac2", "Nowa",    "Play",   "Stop",  "Cofnij"};
-
-int distance(QRgb a, QRgb b) {
-    const int red = qRed(a) - qRed(b);
-    const int green = qGreen(a) - qGreen(b);
-    const int blue = qBlue(a) - qBlue(b);
-    return static_cast<int>(std::sqrt(red * red + green * green + blue * blue));
-}
-
-class IconListPicture : public testing::TestWithParam<int> {};
+class IconListPicture : public testing::TestWithParam<std::size_t> {};
 
 TEST_P(IconListPicture, IsAThreeFrameStripWithCleanTransparency) {
-    const QString fragment =
-        QStringLiteral("\\Ikonki\\%1.bmp").arg(QLatin1String(IconList[GetParam()]));
+    const QString fragment = QString::fromLatin1(SharedIconFiles.at(GetParam()));
     const QString path = ResolvePath(ContentRoot, fragment);
     ASSERT_TRUE(QFileInfo(path).isFile()) << fragment.toStdString();
     const QByteArray bytes = FileBytes(path);
@@ -56,7 +42,7 @@ TEST_P(IconListPicture, IsAThreeFrameStripWithCleanTransparency) {
             const QRgb pixel = picture.pixel(x, y);
             if (pixel == key)
                 continue;
-            ASSERT_GT(distance(pixel, key), FringeDistance)
+            ASSERT_GT(ColourDistance(pixel, key), FringeDistance)
                 << "pixel " << x << "," << y << " is close to the key colour";
             ++opaque[x / 33];
         }
@@ -69,9 +55,14 @@ TEST_P(IconListPicture, IsAThreeFrameStripWithCleanTransparency) {
     EXPECT_NE(picture.copy(0, 0, 33, 33), picture.copy(66, 0, 33, 33)) << "press shows";
 }
 
-INSTANTIATE_TEST_SUITE_P(SharedIconList, IconListPicture, testing::Range(0, 34),
+// The pictures the program fills the shared icon list with at start, by index.
+INSTANTIATE_TEST_SUITE_P(SharedIconList, IconListPicture,
+                         testing::Range<std::size_t>(0, SharedIconFiles.size()),
                          [](const auto& info) {
-                             return "i" + std::to_string(info.param) + "_" + IconList[info.param];
+                             const QString file =
+                                 QString::fromLatin1(SharedIconFiles.at(info.param));
+                             return "i" + std::to_string(info.param) + "_" +
+                                    file.mid(file.lastIndexOf('\\') + 1).chopped(4).toStdString();
                          });
 
 TEST(DemoSettings, EightLinesNamingTheContentTree) {
@@ -212,38 +203,6 @@ INSTANTIATE_TEST_SUITE_P(
                     TextPlaceCase{"\\Back\\ChangeF.bmp", {172, 14, 70, 18}, 140}),
     [](const auto& info) { return "p" + std::to_string(info.index); });
 
-struct Wave {
-    quint16 format = 0;
-    quint16 channels = 0;
-    quint32 rate = 0;
-    quint16 bits = 0;
-    std::vector<qint16> samples;
-};
-
-Wave readWave(const QByteArray& bytes) {
-    Wave wave;
-    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
-        return wave;
-    for (qsizetype at = 12; at + 8 <= bytes.size();) {
-        const QByteArray id = bytes.mid(at, 4);
-        const auto size = qFromLittleEndian<quint32>(bytes.constData() + at + 4);
-        const char* body = bytes.constData() + at + 8;
-        if (at + 8 + static_cast<qsizetype>(size) > bytes.size())
-            break;
-        if (id == "fmt " && size >= 16) {
-            wave.format = qFromLittleEndian<quint16>(body);
-            wave.channels = qFromLittleEndian<quint16>(body + 2);
-            wave.rate = qFromLittleEndian<quint32>(body + 4);
-            wave.bits = qFromLittleEndian<quint16>(body + 14);
-        } else if (id == "data") {
-            for (quint32 i = 0; i + 1 < size; i += 2)
-                wave.samples.push_back(qFromLittleEndian<qint16>(body + i));
-        }
-        at += 8 + size + (size % 2);
-    }
-    return wave;
-}
-
 struct SoundCase {
     const char* fragment;
     double longestSeconds;
@@ -257,19 +216,15 @@ class EffectSound : public testing::TestWithParam<SoundCase> {};
 
 TEST_P(EffectSound, IsShortSoftAndClickFree) {
     const QString path = ResolvePath(ContentRoot, QString::fromLatin1(GetParam().fragment));
-    const Wave wave = readWave(FileBytes(path));
+    const WaveInfo wave = ReadWave(FileBytes(path));
     EXPECT_EQ(wave.format, 1) << "PCM";
     EXPECT_EQ(wave.bits, 16);
-    ASSERT_GT(wave.rate, 0u);
-    ASSERT_GT(wave.channels, 0u);
+    ASSERT_GT(wave.rate, 0);
+    ASSERT_GT(wave.channels, 0);
     ASSERT_FALSE(wave.samples.empty());
-    const double seconds = static_cast<double>(wave.samples.size()) / wave.channels / wave.rate;
-    EXPECT_LT(seconds, GetParam().longestSeconds);
-    int peak = 0;
-    for (const qint16 sample : wave.samples)
-        peak = std::max(peak, std::abs(static_cast<int>(sample)));
-    EXPECT_GT(peak, 3000) << "audible";
-    EXPECT_LT(peak, 30000) << "not harsh";
+    EXPECT_LT(wave.seconds(), GetParam().longestSeconds);
+    EXPECT_GT(wave.peak(), 3000) << "audible";
+    EXPECT_LT(wave.peak(), 30000) << "not harsh";
     // Starting or stopping away from silence is heard as a crack.
     EXPECT_LT(std::abs(wave.samples.front()), 500);
     EXPECT_LT(std::abs(wave.samples.back()), 500);

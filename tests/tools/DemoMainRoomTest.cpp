@@ -7,7 +7,6 @@
 #include <QRect>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <ostream>
 
 // The demo's main room: its buttons' things and its clips must sit on the painted room
@@ -23,13 +22,6 @@ QImage Room() {
     return room;
 }
 
-int distance(QRgb a, QRgb b) {
-    const int red = qRed(a) - qRed(b);
-    const int green = qGreen(a) - qGreen(b);
-    const int blue = qBlue(a) - qBlue(b);
-    return static_cast<int>(std::sqrt(red * red + green * green + blue * blue));
-}
-
 // The share of a picture's pixels that differ visibly from the room beneath them; pixels of
 // `key` are see-through and not counted.
 double ShareUnlikeTheRoom(const QImage& picture, QPoint at, std::optional<QRgb> key = {}) {
@@ -41,7 +33,7 @@ double ShareUnlikeTheRoom(const QImage& picture, QPoint at, std::optional<QRgb> 
             if (key && pixel == *key)
                 continue;
             ++counted;
-            if (distance(pixel, Room().pixel(at + QPoint(x, y))) > 24)
+            if (ColourDistance(pixel, Room().pixel(at + QPoint(x, y))) > 24)
                 ++unlike;
         }
     }

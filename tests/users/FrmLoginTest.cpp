@@ -242,10 +242,11 @@ TEST(Login, WithoutTheFaceListThePupilsStillSignIn) {
     EXPECT_TRUE(t.login().SignIn(11));
     EXPECT_EQ(t.test.program.SignedInPupil().Face, 1);
     // A face list that was not read is never written over.
-    EXPECT_FALSE(CreateUser(t.test.program, QStringLiteral("Ala"), 1, true));
+    EXPECT_FALSE(CreateUser(t.test.program.Paths(), t.test.program.Accounts(),
+                            QStringLiteral("Ala"), 1, true));
     const QString kot = QString::fromStdString(
         (t.test.installation.tree().path() / "Zelmora/Facjaty/Kot.bmp").string());
-    EXPECT_EQ(AddFaceFromDisk(t.test.program, kot), std::nullopt);
+    EXPECT_EQ(AddFaceFromDisk(t.test.program.Paths(), t.test.program.Faces(), kot), std::nullopt);
     EXPECT_EQ(t.test.messages.titles,
               (QStringList{QStringLiteral("UWAGA !!!"), QStringLiteral("BLĄD !!!")}));
     EXPECT_FALSE(t.Exists("Zelmora/Facjaty/spis.txt"));
@@ -282,7 +283,8 @@ TEST(Login, NewPupilsRules) {
             std::filesystem::create_directories(t.test.installation.tree().path() /
                                                 "Zelmora/Login/2");
         t.Start();
-        const std::optional<int> created = CreateUser(t.test.program, c.typed, 3, true);
+        const std::optional<int> created =
+            CreateUser(t.test.program.Paths(), t.test.program.Accounts(), c.typed, 3, true);
         EXPECT_EQ(created.has_value(), c.created) << c.name;
         const QStringList& titles = t.test.messages.titles;
         if (c.title.isEmpty()) {
@@ -318,7 +320,8 @@ TEST(Login, TheRegistryHoldsAtMost1499Pupils) {
         lines += "u" + std::to_string(i) + "=" + std::to_string(i) + "=1=man\r\n";
     t.Write("Zelmora/Login/Logosy.txt", lines);
     t.Start();
-    EXPECT_FALSE(CreateUser(t.test.program, QStringLiteral("Ala"), 1, true));
+    EXPECT_FALSE(CreateUser(t.test.program.Paths(), t.test.program.Accounts(),
+                            QStringLiteral("Ala"), 1, true));
     ASSERT_EQ(t.test.messages.titles.size(), 1);
     EXPECT_TRUE(t.test.messages.shown[0].contains(QStringLiteral("1499")));
     EXPECT_FALSE(t.Exists("Zelmora/Login/1500"));
@@ -462,12 +465,16 @@ TEST(Login, AFaceFromDiskJoinsTheListUnderAFreeName) {
         return QString::fromStdString(file.string());
     };
     Program& program = t.test.program;
-    EXPECT_EQ(AddFaceFromDisk(program, picture("dysk/Moja twarz.bmp", qRgb(1, 2, 3))), 4);
-    EXPECT_EQ(AddFaceFromDisk(program, picture("inny/Moja twarz.BMP", qRgb(4, 5, 6))), 5);
+    EXPECT_EQ(AddFaceFromDisk(program.Paths(), program.Faces(),
+                              picture("dysk/Moja twarz.bmp", qRgb(1, 2, 3))),
+              4);
+    EXPECT_EQ(AddFaceFromDisk(program.Paths(), program.Faces(),
+                              picture("inny/Moja twarz.BMP", qRgb(4, 5, 6))),
+              5);
     // A face already in the face folder is offered as it is.
     const QString kot = QString::fromStdString(
         (t.test.installation.tree().path() / "Zelmora/Facjaty/Kot.bmp").string());
-    EXPECT_EQ(AddFaceFromDisk(program, kot), 1);
+    EXPECT_EQ(AddFaceFromDisk(program.Paths(), program.Faces(), kot), 1);
     EXPECT_EQ(t.Read("Zelmora/Facjaty/spis.txt"),
               "Kot\r\nPies\r\nMis\r\nMoja twarz\r\nMoja twarz_2\r\n");
     const QImage copied(QString::fromStdString(
@@ -479,7 +486,7 @@ TEST(Login, AFaceFromDiskJoinsTheListUnderAFreeName) {
     t.Write("dysk/zepsuty.bmp", "to nie obrazek");
     const QString broken =
         QString::fromStdString((t.test.installation.tree().path() / "dysk/zepsuty.bmp").string());
-    EXPECT_EQ(AddFaceFromDisk(program, broken), std::nullopt);
+    EXPECT_EQ(AddFaceFromDisk(program.Paths(), program.Faces(), broken), std::nullopt);
     EXPECT_EQ(t.test.messages.shown.size(), 1);
     EXPECT_EQ(program.Faces().Count(), 5);
     EXPECT_FALSE(t.Exists("Zelmora/Facjaty/zepsuty.bmp"));

@@ -17,7 +17,7 @@ namespace {
 TEST(FrmPodsumowanie, ShowsTheResultOverItsBackground) {
     TestProgram test;
     ASSERT_TRUE(test.CreateAndStart());
-    TPodsumowanieForm summary(test.program, &test.program.PodkladForm());
+    TPodsumowanieForm summary(test.program.Kit(), test.program, &test.program.PodkladForm());
     summary.ShowResult(62, QStringLiteral("Odmiana przymiotnika"));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&summary));
     EXPECT_EQ(summary.size(), QSize(444, 156));
@@ -58,7 +58,7 @@ TEST(FrmPodsumowanie, EveryWayOfClosingOffersTheAnswersOfAGivenUpExercise) {
     for (const auto& c : cases) {
         TestProgram test;
         ASSERT_TRUE(test.CreateAndStart());
-        TPodsumowanieForm summary(test.program, &test.program.PodkladForm());
+        TPodsumowanieForm summary(test.program.Kit(), test.program, &test.program.PodkladForm());
         RecordingSolutions solutions(summary);
         test.program.SetSolutionDisplay(&solutions);
         QWidget other;

@@ -42,7 +42,8 @@ protected:
         ASSERT_TRUE(test.CreateAndStart());
         Program& program = test.program;
         program.Services().SetNarratorLauncher(&narrators);
-        summary = std::make_unique<TPodsumowanieForm>(program, &program.PodkladForm());
+        summary =
+            std::make_unique<TPodsumowanieForm>(program.Kit(), program, &program.PodkladForm());
         results = ResultTable::NewPupil(program.Catalogue());
         recorder = std::make_unique<ResultRecorder>(
             program.Catalogue(), running, results, pupil, topTen, program.CurrentSettings(),

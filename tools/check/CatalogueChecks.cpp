@@ -1,14 +1,12 @@
 #include "CatalogueChecks.h"
 
 #include "CheckContext.h"
+#include "RequireFile.h"
 #include "navigation/ExerciseFolders.h"
 #include "platform/Codec.h"
 #include "platform/ContentPath.h"
-#include "shell/Numbers.h"
 #include "shell/TextServices.h"
 #include "users/Scoring.h"
-
-#include <QFileInfo>
 
 namespace {
 
@@ -16,18 +14,15 @@ std::string Utf8(std::string_view cp1250) {
     return FromCp1250(cp1250).toStdString();
 }
 
-// Scoring trims a weight and reads it as a whole number of points it can multiply safely.
-std::optional<long long> ReadWeight(const std::string& weight, const std::string& file, int line,
-                                    const char* whose, Report& report) {
-    const std::string trimmed = Trim(weight);
-    std::optional<long long> value = ParseDecimalInteger(trimmed);
-    if (value && (*value < 0 || *value > MaxWeight))
-        value.reset();
+// A weight scoring cannot read: scoring the entry will fail.
+std::optional<long long> CheckWeight(const std::string& weight, const std::string& file, int line,
+                                     const char* whose, Report& report) {
+    const std::optional<int> value = ReadWeight(weight);
     if (!value) {
-        const std::string what = trimmed.empty() ? std::string(whose) + " jest pusta"
-                                                 : std::string(whose) + " „" + Utf8(weight) +
-                                                       "” nie jest liczbą całkowitą od 0 do " +
-                                                       std::to_string(MaxWeight);
+        const std::string what = Trim(weight).empty() ? std::string(whose) + " jest pusta"
+                                                      : std::string(whose) + " „" + Utf8(weight) +
+                                                            "” nie jest liczbą całkowitą od 0 do " +
+                                                            std::to_string(MaxWeight);
         report.error(file, line, what + "; punktowanie tego ćwiczenia się nie powiedzie");
     }
     return value;
@@ -37,10 +32,8 @@ void RequireDescriptor(const CheckContext& context, std::string_view folder,
                        const std::string& name, int line, const char* what) {
     const QString path =
         ResolvePath(context.installation.installRoot, std::string(folder) + name + ".fcs");
-    if (!QFileInfo(path).isFile())
-        context.report.error(context.installation.catalogueFile.name(), line,
-                             std::string("brak opisu ") + what + " „" + Utf8(name) +
-                                 "”: nie ma pliku " + path.toStdString());
+    RequireFile(context.report, path, {context.installation.catalogueFile.name(), line},
+                std::string("brak opisu ") + what + " „" + Utf8(name) + "”: nie ma pliku");
 }
 
 // An entry that no chooser can start, or that the test chooser never lists.
@@ -68,9 +61,9 @@ void CheckWeights(const CheckContext& context) {
     const std::string& file = context.installation.catalogueFile.name();
     for (const CatalogueEntry& entry : context.installation.catalogue.Entries()) {
         std::optional<long long> total =
-            ReadWeight(entry.EntryWeight, file, entry.Line, "waga", context.report);
+            CheckWeight(entry.EntryWeight, file, entry.Line, "waga", context.report);
         for (const CatalogueComponent& component : entry.Components) {
-            const std::optional<long long> weight = ReadWeight(
+            const std::optional<long long> weight = CheckWeight(
                 component.ComponentWeight, file, component.Line, "waga składnika", context.report);
             total = total && weight ? std::optional(*total + *weight) : std::nullopt;
         }

@@ -12,18 +12,11 @@
 
 namespace {
 
-// Every check run over an installation that could be read, in report order. An exercise kind
-// adds the check of its own files as one more row: a function that takes the CheckContext and
-// reads the kind's files with the kind's own reader.
+// Every check run over an installation that could be read, in report order. An exercise kind's
+// files are read with the kind's own reader through its registration (CheckExerciseFiles).
 constexpr Check Checks[] = {
-    CheckCatalogueLines,
-    CheckReferenceListLines,
-    CheckWeights,
-    CheckDescriptors,
-    CheckExerciseFiles,
-    CheckGuidanceTexts,
-    CheckFaceList,
-    CheckPupils,
+    CheckCatalogueLines, CheckReferenceListLines, CheckWeights,  CheckDescriptors,
+    CheckExerciseFiles,  CheckGuidanceTexts,      CheckFaceList, CheckPupils,
     CheckNarratorVoices,
 };
 

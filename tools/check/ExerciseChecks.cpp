@@ -2,9 +2,10 @@
 
 #include "CatalogueChecks.h"
 #include "CheckContext.h"
+#include "RequireFile.h"
 #include "exercises/ExerciseFiles.h"
 #include "exercises/ExerciseKinds.h"
-#include "exercises/spacje/SpacjeFile.h"
+#include "exercises/KindRegistry.h"
 #include "navigation/ExerciseDescriptor.h"
 #include "platform/Codec.h"
 #include "platform/TextFiles.h"
@@ -20,25 +21,16 @@ std::string Utf8(std::string_view cp1250) {
     return FromCp1250(cp1250).toStdString();
 }
 
-// The kind's own reader over its exercise file; kinds whose reader does not exist yet are
+// The kind's own reader over its exercise file; kinds the program has no screen for yet are
 // only checked for the file being there.
-void CheckSpacjeFile(const QString& path, Report& report) {
-    const std::vector<SpacjeLine> lines = ParseSpacjeFile(ReadTextLines(path), path.toStdString());
-    for (std::size_t line = 0; line < lines.size(); ++line) {
-        if (lines[line].Answers.empty())
-            report.warning(
-                path.toStdString(), static_cast<int>(line) + 2,
-                "wiersz nie ma żadnej poprawnej odpowiedzi; ćwiczenia nie da się rozwiązać");
-    }
-}
-
 void CheckExerciseFile(const ExerciseKind& kind, const QString& path, Report& report) {
-    if (!QFileInfo(path).isFile()) {
-        report.error(path.toStdString(), 0, "brak pliku ćwiczenia");
+    if (!RequireFile(report, path, "brak pliku ćwiczenia"))
         return;
-    }
-    if (kind.KindNumber == 12)
-        CheckSpacjeFile(path, report);
+    const KindRegistration* registration = RegistrationOf(kind.KindNumber);
+    if (!registration)
+        return;
+    for (const ExerciseFileWarning& warning : registration->CheckFile(path))
+        report.warning(path.toStdString(), warning.Line, warning.Message);
 }
 
 void CheckOneExercise(const CheckContext& context, const QString& fragment) {
@@ -58,9 +50,7 @@ void CheckOneExercise(const CheckContext& context, const QString& fragment) {
         }
         const QString backgroundPath = files.Background(context.installation.contentRoot,
                                                         FromCp1250(descriptor.BackgroundName));
-        if (!QFileInfo(backgroundPath).isFile())
-            report.error(descriptorPath.toStdString(), 3,
-                         "brak obrazka tła " + backgroundPath.toStdString());
+        RequireFile(report, backgroundPath, {descriptorPath.toStdString(), 3}, "brak obrazka tła");
         CheckExerciseFile(*kind, files.WithExtension(kind->Extension), report);
     } catch (const ContentError& refusal) {
         report.refusal(refusal);

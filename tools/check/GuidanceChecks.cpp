@@ -2,6 +2,7 @@
 
 #include "CatalogueChecks.h"
 #include "CheckContext.h"
+#include "RequireFile.h"
 #include "exercises/ExerciseFiles.h"
 #include "exercises/ExerciseKinds.h"
 #include "guidance/InstructionText.h"
@@ -68,14 +69,14 @@ void CheckAdvicePages(const CheckContext& context, const GuidanceUse& use) {
     Report& report = context.report;
     for (const auto& [page, descriptor] : use.advicePages) {
         const QString name = FromCp1250(page);
-        const QString text = ResolvePath(context.installation.installRoot,
-                                         QStringLiteral("\\Ravozore\\") + name + ".txt");
-        if (!QFileInfo(text).isFile())
-            report.error(descriptor, 6, "brak strony dobrych rad " + text.toStdString());
-        const QString sound = ResolvePath(context.installation.contentRoot,
-                                          QStringLiteral("\\Sound\\") + name + ".wav");
-        if (!QFileInfo(sound).isFile())
-            report.error(descriptor, 6, "brak nagrania strony dobrych rad " + sound.toStdString());
+        RequireFile(report,
+                    ResolvePath(context.installation.installRoot,
+                                QStringLiteral("\\Ravozore\\") + name + ".txt"),
+                    {descriptor, 6}, "brak strony dobrych rad");
+        RequireFile(report,
+                    ResolvePath(context.installation.contentRoot,
+                                QStringLiteral("\\Sound\\") + name + ".wav"),
+                    {descriptor, 6}, "brak nagrania strony dobrych rad");
     }
 }
 

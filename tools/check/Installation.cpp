@@ -1,6 +1,7 @@
 #include "Installation.h"
 
 #include "Report.h"
+#include "RequireFile.h"
 #include "SettingsCheck.h"
 #include "navigation/LoadCatalogue.h"
 #include "platform/Codec.h"
@@ -37,12 +38,6 @@ std::optional<Settings> ReadSettingsFile(const QString& installRoot, Report& rep
     }
 }
 
-void RequireFile(const QString& root, const char* fragment, Report& report) {
-    const QString path = ResolvePath(root, QString::fromLatin1(fragment));
-    if (!QFileInfo(path).isFile())
-        report.error(path.toStdString(), 0, MissingFile);
-}
-
 ListFile ReadListFile(const QString& installRoot, std::string_view fragment, Report& report) {
     ListFile file{ResolvePath(installRoot, fragment), {}};
     try {
@@ -69,8 +64,11 @@ std::optional<Installation> LoadInstallation(const QString& installRoot, Report&
                          "” z wiersza CD= nie istnieje");
         return std::nullopt;
     }
-    RequireFile(installation.contentRoot, ContentProbeFile, report);
-    RequireFile(installRoot, InstallationProbeFile, report);
+    RequireFile(report,
+                ResolvePath(installation.contentRoot, QString::fromLatin1(ContentProbeFile)),
+                MissingFile);
+    RequireFile(report, ResolvePath(installRoot, QString::fromLatin1(InstallationProbeFile)),
+                MissingFile);
 
     const RefusalSink refused = [&report](const ContentError& refusal) { report.refusal(refusal); };
     installation.catalogueFile = ReadListFile(installRoot, CatalogueFile, report);

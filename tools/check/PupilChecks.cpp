@@ -1,6 +1,7 @@
 #include "PupilChecks.h"
 
 #include "CheckContext.h"
+#include "RequireFile.h"
 #include "platform/Codec.h"
 #include "platform/Pictures.h"
 #include "users/ResultFile.h"
@@ -29,10 +30,9 @@ void CheckFacePictures(const CheckContext& context, const FaceList& faces) {
         const QString picture = FacePicturePath(root, faces.Name(face));
         const std::string what =
             "podobizna nr " + std::to_string(face) + " „" + Utf8(faces.Name(face)) + "”: ";
-        if (!QFileInfo(picture).isFile())
-            context.report.error(listFile, faces.FileLine(face),
-                                 what + "brak obrazka " + picture.toStdString());
-        else if (LoadPicture(picture).isNull())
+        if (RequireFile(context.report, picture, {listFile, faces.FileLine(face)},
+                        what + "brak obrazka") &&
+            LoadPicture(picture).isNull())
             context.report.error(listFile, faces.FileLine(face),
                                  what + "obrazka " + picture.toStdString() + " nie da się wczytać");
     }

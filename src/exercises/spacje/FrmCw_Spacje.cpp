@@ -1,15 +1,16 @@
 #include "FrmCw_Spacje.h"
 
-#include "shell/ProgramPaths.h"
-#include "shell/ScreenKit.h"
+#include "controls/PaintBox.h"
 #include "exercises/ExerciseFiles.h"
 #include "exercises/ExerciseKinds.h"
-#include "exercises/PaintBox.h"
 #include "exercises/spacje/SpacjeFile.h"
 #include "exercises/spacje/SpacjeLayout.h"
+#include "exercises/spacje/SpacjeRegistration.h"
 #include "platform/Codec.h"
 #include "platform/Fonts.h"
 #include "platform/TextFiles.h"
+#include "shell/ProgramPaths.h"
+#include "shell/ScreenKit.h"
 #include "shell/SharedServices.h"
 
 #include <QKeyEvent>
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int SpacjeKind = 12;
 constexpr const char* ClickSound = "\\Sound\\OK.wav";
 // A line edit keeps two pixels of margin on each side of its text and one for its cursor, and
 // scrolls the text by a letter when they do not fit. The box is exactly as wide as the gap, so
@@ -45,7 +45,7 @@ QColor ColourOf(SegmentColour colour) {
 } // namespace
 
 TCW_SpacjeForm::TCW_SpacjeForm(const ScreenKit& kit, ExerciseSession& session, QWidget* stage)
-    : ExerciseScreen(kit, session, KindByNumber(SpacjeKind), stage)
+    : ExerciseScreen(kit, session, KindByNumber(SpacjeKindNumber), stage)
     , Edit1(new QLineEdit(this))
     , m_font(ExerciseFont())
     , m_measure(m_font) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "exercises/ExerciseScreen.h"
-#include "exercises/QtTextMeasure.h"
 #include "exercises/spacje/SpacjeExercise.h"
+#include "platform/QtTextMeasure.h"
 
 #include <optional>
 

@@ -2,9 +2,8 @@
 
 #include "shell/ContentError.h"
 #include "shell/Fields.h"
+#include "shell/Numbers.h"
 #include "shell/TextServices.h"
-
-#include <charconv>
 
 namespace {
 
@@ -20,18 +19,16 @@ int ReadLineCount(const std::vector<std::string>& lines, const std::string& file
         throw ContentError(fileName, 1, "brak wiersza z liczbą wierszy ćwiczenia");
     const std::string count =
         Trim(CopyText(lines[0], LabelLength + 1, static_cast<int>(lines[0].size())));
-    int value = 0;
-    const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), value);
-    const bool whole = !count.empty() && end == count.data() + count.size();
-    if (!whole || error == std::errc::invalid_argument)
+    const std::optional<int> value = ParseDecimalInteger(count);
+    if (!value && !IsDecimalNumeral(count))
         throw ContentError(fileName, 1,
                            "po " + std::to_string(LabelLength) +
                                " znakach opisu ma stać liczba wierszy ćwiczenia");
-    if (error == std::errc::result_out_of_range || value < 1 || value > SpacjeMaxLines)
+    if (!value || *value < 1 || *value > SpacjeMaxLines)
         throw ContentError(fileName, 1,
                            "liczba wierszy ćwiczenia ma wynosić od 1 do " +
                                std::to_string(SpacjeMaxLines) + ", a wynosi " + count);
-    return value;
+    return *value;
 }
 
 // Everything after the third separator: each answer ends at the next "*"; whatever follows the

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "SpacjeExercise.h"
-#include "exercises/TextMeasure.h"
+#include "shell/TextMeasure.h"
 
 #include <array>
 #include <optional>

@@ -1,5 +1,5 @@
 #include "exercises/spacje/SpacjeLayout.h"
-#include "exercises/FixedWidthMeasure.h"
+#include "support/FixedWidthMeasure.h"
 
 #include <gtest/gtest.h>
 

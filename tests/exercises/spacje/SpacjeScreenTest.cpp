@@ -1,10 +1,9 @@
+#include "controls/PaintBox.h"
 #include "controls/TransparentButton.h"
-#include "exercises/PaintBox.h"
 #include "exercises/spacje/FrmCw_Spacje.h"
 #include "guidance/FrmPoprawne.h"
 #include "guidance/FrmPoprawne2.h"
 #include "guidance/FrmRavozore.h"
-#include "navigation/Launcher.h"
 #include "support/TestProgram.h"
 #include "users/FrmPodsumowanie.h"
 #include "users/ResultRecorder.h"
@@ -53,7 +52,7 @@ struct SpacjeFixture : ::testing::Test {
         ASSERT_TRUE(test.CreateAndStart()) << test.messages.shown.join('\n').toStdString();
         program.Running().CurrentEntry = 1;
         program.Running().TestPosition = 0;
-        ASSERT_TRUE(StartExercise(program, QStringLiteral("\\1_fl\\NIE_F.fcs")))
+        ASSERT_TRUE(program.StartExercise(QStringLiteral("\\1_fl\\NIE_F.fcs")))
             << test.messages.shown.join('\n').toStdString();
         screen = static_cast<TCW_SpacjeForm*>(program.ExerciseForm(12));
     }
@@ -173,7 +172,7 @@ TEST_F(SpacjeFixture, ABrokenExerciseFileChangesNothing) {
     test.installation.tree().write("Zelmora/1_FL/zly_F.fcs", Descriptor);
     test.installation.tree().write("Zelmora/1_FL/zly_F.spc", "Ile linii: 3\r\nA*$b*c*b*\r\n");
     typeIntoLine(0, QStringLiteral("nie ma"));
-    EXPECT_FALSE(StartExercise(program, QStringLiteral("\\1_FL\\zly_F.fcs")));
+    EXPECT_FALSE(program.StartExercise(QStringLiteral("\\1_FL\\zly_F.fcs")));
     ASSERT_EQ(test.messages.shown.size(), 1);
     EXPECT_TRUE(test.messages.shown.front().contains(QStringLiteral("zly_F.spc")));
     EXPECT_EQ(program.Running().CurrentExerciseName, "NIE_F");
@@ -188,9 +187,9 @@ TEST_F(SpacjeFixture, UnknownAndUnbuiltKindsAreRefusedWithAMessage) {
     unbuilt.replace(unbuilt.find("R: Spacje"), 9, "R: Listy");
     test.installation.tree().write("Zelmora/1_FL/a_F.fcs", unknown);
     test.installation.tree().write("Zelmora/1_FL/b_F.fcs", unbuilt);
-    EXPECT_FALSE(StartExercise(program, QStringLiteral("\\1_FL\\a_F.fcs")));
-    EXPECT_FALSE(StartExercise(program, QStringLiteral("\\1_FL\\b_F.fcs")));
-    EXPECT_FALSE(StartExercise(program, QStringLiteral("\\1_FL\\brak_F.fcs")));
+    EXPECT_FALSE(program.StartExercise(QStringLiteral("\\1_FL\\a_F.fcs")));
+    EXPECT_FALSE(program.StartExercise(QStringLiteral("\\1_FL\\b_F.fcs")));
+    EXPECT_FALSE(program.StartExercise(QStringLiteral("\\1_FL\\brak_F.fcs")));
     ASSERT_EQ(test.messages.shown.size(), 3);
     EXPECT_TRUE(test.messages.shown[0].contains(QStringLiteral("Kropki")));
     EXPECT_TRUE(test.messages.shown[1].contains(QStringLiteral("Listy")));
@@ -229,7 +228,7 @@ TEST_F(SpacjeFixture, AGivenUpPlainExerciseShowsItsSolutionFromTheSummary) {
 
 TEST_F(SpacjeFixture, ATestPraisesMovesOnInPlaceAndScoresAllItsPositions) {
     program.Running().CurrentEntry = 2;
-    ASSERT_TRUE(StartExercise(program, QStringLiteral("\\1_FL\\test_F.fcs")));
+    ASSERT_TRUE(program.StartExercise(QStringLiteral("\\1_FL\\test_F.fcs")));
     solveAll();
     // The praise panel closes itself; here it is closed at once once it is up.
     QTimer::singleShot(0, &program.Poprawne2Form(), [this] { program.Poprawne2Form().close(); });
@@ -256,7 +255,7 @@ TEST_F(SpacjeFixture, ATestPraisesMovesOnInPlaceAndScoresAllItsPositions) {
 
 TEST_F(SpacjeFixture, AGivenUpTestPositionShowsTheAnswerPanel) {
     program.Running().CurrentEntry = 2;
-    ASSERT_TRUE(StartExercise(program, QStringLiteral("\\1_FL\\test_F.fcs")));
+    ASSERT_TRUE(program.StartExercise(QStringLiteral("\\1_FL\\test_F.fcs")));
     bool panelShown = false;
     QTimer::singleShot(0, &program.PoprawneForm(), [this, &panelShown] {
         TPoprawneForm& panel = program.PoprawneForm();
@@ -277,7 +276,7 @@ TEST_F(SpacjeFixture, AdvicePagesShowTheAdviceButtonAndItsPaging) {
     advised.replace(advised.find("Dobre rady: 0"), 13, "Dobre rady: R1,R2");
     test.installation.tree().write("Zelmora/1_FL/rady_F.fcs", advised);
     test.installation.tree().write("Zelmora/1_FL/rady_F.spc", SpacjeFile);
-    ASSERT_TRUE(StartExercise(program, QStringLiteral("\\1_FL\\rady_F.fcs")));
+    ASSERT_TRUE(program.StartExercise(QStringLiteral("\\1_FL\\rady_F.fcs")));
     EXPECT_TRUE(screen->btn_Ravozore->isVisible());
     EXPECT_EQ(program.Advice().Pages, (std::vector<std::string>{"R1", "R2"}));
     EXPECT_FALSE(program.RavozoreForm().btn_next->isHidden());

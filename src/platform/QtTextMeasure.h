@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exercises/TextMeasure.h"
+#include "shell/TextMeasure.h"
 
 #include <QFontMetrics>
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-// Measures text in the one font an exercise draws with, so that layout and hit-testing can
+// Measures text in one font, so that the layout and hit-testing of exercises and panels can
 // live in the model: the screens answer from the font's metrics, the tests from a stand-in.
 class TextMeasure {
 public:

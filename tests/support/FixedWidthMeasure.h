@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exercises/TextMeasure.h"
+#include "shell/TextMeasure.h"
 
 // A stand-in font for layout tests: every byte is CharWidth pixels wide and every text
 // TextHeight pixels high, so expected positions are easy to work out by hand.

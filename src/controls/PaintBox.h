@@ -4,8 +4,8 @@
 
 class QPainter;
 
-// The work area in which an exercise draws its text: a plain surface that hands its paint
-// and its mouse to the screen that owns it.
+// The area in which an exercise or a panel draws its text: a plain surface that hands its
+// paint and its mouse to the screen that owns it.
 class PaintBox : public QWidget {
     Q_OBJECT
 

@@ -1,0 +1,23 @@
+#include "KindRegistry.h"
+
+#include "exercises/spacje/SpacjeRegistration.h"
+
+#include <algorithm>
+
+namespace {
+
+// A new kind adds its registration here, and nothing outside its folder besides.
+constexpr const KindRegistration* Registrations[] = {
+    &SpacjeRegistration,
+};
+
+} // namespace
+
+std::span<const KindRegistration* const> RegisteredKinds() {
+    return Registrations;
+}
+
+const KindRegistration* RegistrationOf(int kindNumber) {
+    const auto found = std::ranges::find(Registrations, kindNumber, &KindRegistration::KindNumber);
+    return found == std::ranges::end(Registrations) ? nullptr : *found;
+}
