@@ -46,13 +46,14 @@ struct ScaledStage : ::testing::Test {
     // A press and release at a point of the display, in the display's own pixels.
     void ClickDisplay(QPoint devicePoint) {
         QWindow* window = program.PodkladForm().windowHandle();
-        for (const auto [type, buttons] : {std::pair{QEvent::MouseButtonPress, Qt::LeftButton},
-                                           std::pair{QEvent::MouseButtonRelease, Qt::NoButton}}) {
+        const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
             QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
                 window, QPointF(devicePoint),
                 window->mapToGlobal(QPointF(devicePoint) / Factor) * Factor, buttons,
                 Qt::LeftButton, type);
-        }
+        };
+        send(QEvent::MouseButtonPress, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, Qt::NoButton);
     }
 };
 
