@@ -13,7 +13,6 @@
 #include "guidance/FrmPoprawne2.h"
 #include "guidance/FrmRavozore.h"
 #include "guidance/NarratorStart.h"
-#include "navigation/ChooserIconPictures.h"
 #include "navigation/FrmMain.h"
 #include "navigation/FrmWybCwicz.h"
 #include "navigation/FrmWybTest.h"
@@ -69,7 +68,6 @@ bool Program::Create() {
     }
     if (!m_main->FormCreate())
         return false;
-    m_chooserIcons = PaintChooserIcons();
     m_wybCwicz = std::make_unique<TWybCwiczForm>(m_kit, m_chooserData, *m_launcher, stage);
     m_ravozore = std::make_unique<TRavozoreForm>(m_kit, m_advice, m_settings, stage);
     for (const KindRegistration* kind : RegisteredKinds())

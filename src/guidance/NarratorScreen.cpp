@@ -30,10 +30,6 @@ NarratorScreen::NarratorScreen(const ScreenKit& kit, const NarratorKind& kind, Q
     , Timer2(new QTimer(this))
     , m_kind(kind) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    for (int picture = 1; picture <= kind.eyePictures; ++picture)
-        m_eyePictures.append(PaintNarratorEyes(kind, picture));
-    for (int picture = 1; picture <= kind.mouthPictures; ++picture)
-        m_mouthPictures.append(PaintNarratorMouth(kind, picture));
     Label1->setGeometry(rect());
     Label1->raise();
 
@@ -65,6 +61,14 @@ void NarratorScreen::Speak(const std::string& comment) {
 }
 
 void NarratorScreen::showEvent(QShowEvent* event) {
+    // Painted when the narrator first speaks rather than at start, so that the program comes
+    // up sooner.
+    if (m_eyePictures.isEmpty()) {
+        for (int picture = 1; picture <= m_kind.eyePictures; ++picture)
+            m_eyePictures.append(PaintNarratorEyes(m_kind, picture));
+        for (int picture = 1; picture <= m_kind.mouthPictures; ++picture)
+            m_mouthPictures.append(PaintNarratorMouth(m_kind, picture));
+    }
     LoadBackground(Paths().ContentPath(QString::fromLatin1(m_kind.picture)));
     m_blinkFrame = 1;
     ShowEye(m_kind.blink.front());

@@ -6,6 +6,7 @@
 #include "users/ResultTable.h"
 #include "controls/SKDrawList2.h"
 #include "controls/TransparentButton.h"
+#include "navigation/ChooserIconPictures.h"
 #include "navigation/ChooserLists.h"
 #include "platform/Codec.h"
 #include "platform/Fonts.h"
@@ -75,6 +76,8 @@ ChooserScreen::ChooserScreen(const ScreenKit& kit, const ChooserData& data, Laun
 }
 
 void ChooserScreen::FillList(const std::vector<int>& entries) {
+    if (m_data.rowIcons.isEmpty())
+        m_data.rowIcons = PaintChooserIcons();
     ListBox1->clear();
     for (const int entry : entries) {
         ListBox1->addItem(FromCp1250(m_data.catalogue.Entry(entry).EntryTitle));

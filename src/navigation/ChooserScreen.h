@@ -15,11 +15,12 @@ class TSKDrawList2;
 class TTransparentButton;
 
 // What the choosers list and start from: the catalogue, the signed-in pupil's results for the
-// statistics line, and the small pictures before the rows.
+// statistics line, and the small pictures before the rows (painted when a chooser first opens,
+// so that they cost the program's start nothing).
 struct ChooserData {
     const ExerciseCatalogue& catalogue;
     const ResultTable& results;
-    const QList<QPixmap>& rowIcons;
+    QList<QPixmap>& rowIcons;
 };
 
 // What the three choosers share: a 555×300 screen over its background with a list of

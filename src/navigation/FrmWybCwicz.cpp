@@ -62,7 +62,6 @@ TFreshOnMouse* CreateAreaLabel(QWidget* parent, ChooserArea area) {
     const QFont font = PixelFont(QStringLiteral("Times New Roman"), 16, true);
     label->setFont(font);
     label->setText(QString::fromUtf8(Switch(area).name));
-    label->adjustSize();
     label->move(AreaLabelLeft, Switch(area).top + AreaLabelDrop);
     label->setCursor(Qt::PointingHandCursor);
     return label;
@@ -163,6 +162,9 @@ void TWybCwiczForm::ShowArea(ChooserArea area) {
     image->adjustSize();
 
     TFreshOnMouse* label = AreaLabel(area);
+    // Measured here rather than when the chooser is made: its font is loaded on first need,
+    // not while the program starts.
+    label->adjustSize();
     QPalette colours = label->palette();
     colours.setColor(QPalette::WindowText, on ? QColor(Switch(area).colour) : AreaOffColour);
     label->setPalette(colours);
