@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QWidget>
 
-// The yardstick: an empty Qt Widgets window of the login screen's size.
+// The yardstick: an empty Qt Widgets window of the program's own window's size, the whole
+// display.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QWidget window;
-    window.resize(640, 480);
     FirstFrameProbe probe(window);
-    window.show();
+    window.showFullScreen();
     return QApplication::exec();
 }

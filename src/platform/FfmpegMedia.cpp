@@ -1,29 +1,17 @@
 #include "FfmpegMedia.h"
 
 #include "FfmpegModule.h"
+#include "Modules.h"
 
-#include <QCoreApplication>
-#include <QLibrary>
 
 namespace {
 
-// Beside the program first; the build's own installation folder serves the tests and the
-// benchmarks, which run from elsewhere.
-const FfmpegMediaFunctions* LoadModule() {
-    const QStringList folders{QCoreApplication::applicationDirPath(),
-                              QStringLiteral(ZELMORA_MODULE_DIR)};
-    for (const QString& folder : folders) {
-        QLibrary module(folder + QLatin1Char('/') + QLatin1String(FfmpegMediaModuleName));
-        if (!module.load())
-            continue;
-        if (auto entry = reinterpret_cast<FfmpegMediaEntry>(module.resolve(FfmpegMediaEntryName)))
-            return entry();
-    }
-    return nullptr;
-}
-
 const FfmpegMediaFunctions* Module() {
-    static const FfmpegMediaFunctions* const functions = LoadModule();
+    static const FfmpegMediaFunctions* const functions = [] {
+        const auto entry = reinterpret_cast<FfmpegMediaEntry>(
+            ModuleEntry(FfmpegMediaModuleName, FfmpegMediaEntryName));
+        return entry ? entry() : nullptr;
+    }();
     return functions;
 }
 

@@ -2,12 +2,11 @@
 
 #include "platform/FfmpegMedia.h"
 #include "platform/MediaError.h"
+#include "platform/SoundOutput.h"
 
-#include <QAudioOutput>
+#include <QDir>
 #include <QFileInfo>
-#include <QMediaPlayer>
 #include <QTimer>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -31,11 +30,11 @@ void MediaPlayer::open() {
         endPlay(MediaResult::Superseded);
     releasePlayer();
 
-    const qint64 length = ProbeMediaFile(
-        m_fileName, QStringLiteral("Nie można odtworzyć pliku „%1”: %2"), ProbeSoundLength);
-
-    createPlayer();
-    m_player->setSource(QUrl::fromLocalFile(QFileInfo(m_fileName).absoluteFilePath()));
+    const QString failure = QStringLiteral("Nie można odtworzyć pliku „%1”: %2");
+    const qint64 length = ProbeMediaFile(m_fileName, failure, ProbeSoundLength);
+    if (!createPlayer())
+        throw MediaError(m_fileName, failure.arg(QDir::toNativeSeparators(m_fileName),
+                                                 QStringLiteral("dźwięk nie działa.")));
     m_length = length;
     m_mode = MediaMode::Open;
 }
@@ -46,20 +45,20 @@ void MediaPlayer::play() {
         return;
     }
     if (m_mode == MediaMode::Paused) {
-        m_player->play();
+        m_player->Play();
         m_mode = MediaMode::Playing;
         return;
     }
     if (m_playOwed)
         endPlay(MediaResult::Superseded);
-    if (m_player->error() != QMediaPlayer::NoError) {
+    if (m_player->Failed()) {
         m_mode = MediaMode::Stopped;
         postNotice(MediaResult::Failure);
         return;
     }
     if (m_atEnd)
         setPosition(0);
-    m_player->play();
+    m_player->Play();
     m_mode = MediaMode::Playing;
     m_playOwed = true;
 }
@@ -67,7 +66,7 @@ void MediaPlayer::play() {
 void MediaPlayer::pause() {
     if (m_mode != MediaMode::Playing)
         return;
-    m_player->pause();
+    m_player->Pause();
     m_mode = MediaMode::Paused;
 }
 
@@ -76,9 +75,9 @@ void MediaPlayer::stop() {
         return;
     if (m_playOwed)
         endPlay(MediaResult::Aborted);
-    // Pausing the Qt player keeps its position, as a stopped device does.
-    if (m_player->playbackState() == QMediaPlayer::PlayingState)
-        m_player->pause();
+    // Pausing the output keeps its position, as a stopped device does.
+    if (m_player->Playing())
+        m_player->Pause();
     m_mode = MediaMode::Stopped;
 }
 
@@ -93,7 +92,7 @@ qint64 MediaPlayer::position() const {
         return 0;
     if (m_atEnd)
         return m_length;
-    return std::min(m_pendingPosition.value_or(m_player->position()), m_length);
+    return std::min(m_pendingPosition.value_or(m_player->Position()), m_length);
 }
 
 void MediaPlayer::setPosition(qint64 ms) {
@@ -101,8 +100,8 @@ void MediaPlayer::setPosition(qint64 ms) {
         return;
     m_atEnd = false;
     const qint64 position = std::clamp<qint64>(ms, 0, m_length);
-    if (m_player->isSeekable())
-        m_player->setPosition(position);
+    if (m_player->Seekable())
+        m_player->SetPosition(position);
     else
         m_pendingPosition = position;
 }
@@ -115,41 +114,36 @@ MediaMode MediaPlayer::mode() const {
     return m_mode;
 }
 
-void MediaPlayer::createPlayer() {
-    // Qt 6.4's FFmpeg back end crashes on a machine without a sound device. The GStreamer one
-    // falls back to a sink that keeps the clip's time there, so the end is still reported.
-    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "gstreamer");
-
-    m_player = std::make_unique<QMediaPlayer>();
-    m_player->setAudioOutput(new QAudioOutput(m_player.get()));
-    connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this,
-            [this](QMediaPlayer::MediaStatus status) {
-                if (status != QMediaPlayer::EndOfMedia || m_mode != MediaMode::Playing)
-                    return;
-                m_atEnd = true;
-                m_mode = MediaMode::Stopped;
-                endPlay(MediaResult::Successful);
-            });
-    connect(m_player.get(), &QMediaPlayer::seekableChanged, this, [this](bool seekable) {
-        if (!seekable || !m_pendingPosition)
-            return;
-        m_player->setPosition(*m_pendingPosition);
-        m_pendingPosition.reset();
-    });
-    connect(m_player.get(), &QMediaPlayer::errorOccurred, this, [this] {
-        if (!m_playOwed)
-            return;
-        m_mode = MediaMode::Stopped;
-        endPlay(MediaResult::Failure);
-    });
+bool MediaPlayer::createPlayer() {
+    // A new output for every open, so no report meant for a replaced file can reach this one.
+    SoundOutput::Listener listener{
+        [this] {
+            if (m_mode != MediaMode::Playing)
+                return;
+            m_atEnd = true;
+            m_mode = MediaMode::Stopped;
+            endPlay(MediaResult::Successful);
+        },
+        [this] {
+            if (!m_pendingPosition)
+                return;
+            m_player->SetPosition(*m_pendingPosition);
+            m_pendingPosition.reset();
+        },
+        [this] {
+            if (!m_playOwed)
+                return;
+            m_mode = MediaMode::Stopped;
+            endPlay(MediaResult::Failure);
+        },
+    };
+    m_player.reset(
+        CreateSoundOutput(QFileInfo(m_fileName).absoluteFilePath(), std::move(listener)));
+    return m_player != nullptr;
 }
 
 void MediaPlayer::releasePlayer() {
-    if (m_player) {
-        disconnect(m_player.get(), nullptr, this, nullptr);
-        m_player.reset();
-    }
+    m_player.reset();
     m_mode = MediaMode::NotReady;
     m_length = 0;
     m_atEnd = false;

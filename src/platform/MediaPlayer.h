@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-class QMediaPlayer;
+class SoundOutput;
 
 enum class MediaMode { NotReady, Stopped, Playing, Recording, Seeking, Paused, Open };
 enum class MediaResult { Successful, Superseded, Aborted, Failure };
@@ -52,7 +52,8 @@ Q_SIGNALS:
     void notify(MediaResult result);
 
 private:
-    void createPlayer();
+    // False when there is no sound output to be had.
+    bool createPlayer();
     // Back to no file open.
     void releasePlayer();
     void endPlay(MediaResult result);
@@ -67,7 +68,6 @@ private:
     bool m_atEnd = false;
     // A position set before the Qt player could seek, applied once it can.
     std::optional<qint64> m_pendingPosition;
-    // A new Qt player for every open, so that no late report of a replaced file can reach the
-    // next one.
-    std::unique_ptr<QMediaPlayer> m_player;
+    // The file open; a new one for every open.
+    std::unique_ptr<SoundOutput> m_player;
 };
