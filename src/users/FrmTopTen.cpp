@@ -54,8 +54,14 @@ QLabel* CreateLabel(QWidget* parent, const QString& objectName, const QFont& fon
 QLabel* CreatePointsLabel(QWidget* parent, const QString& objectName, QPoint position,
                           const QColor& colour) {
     QLabel* label = CreateLabel(parent, objectName, PointsFont(), colour);
-    label->setGeometry(QRect(position, QSize(85, label->fontMetrics().height())));
+    label->move(position);
     return label;
+}
+
+// As tall as its font; measured when the list is first shown, so that the font is loaded
+// then rather than while the program starts.
+void FitPointsLabel(QLabel* label) {
+    label->resize(85, label->fontMetrics().height());
 }
 
 // Centres the name in its 81-pixel box. A longer name spreads evenly to both sides rather
@@ -140,6 +146,8 @@ void TTopTenForm::ClearPoints() {
 }
 
 void TTopTenForm::showEvent(QShowEvent* event) {
+    FitPointsLabel(Label1);
+    FitPointsLabel(Label2);
     m_kit.services.IdleStop();
     LoadBackground(Paths().ContentPath(QStringLiteral("\\Back\\TopTen.bmp")));
     Screen::showEvent(event);
