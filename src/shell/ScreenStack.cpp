@@ -72,7 +72,8 @@ void ScreenStack::Hidden(Screen& screen) {
     std::erase(m_screens, &screen);
     if (wasActive) {
         m_active = nullptr;
-        screen.ActiveChanged(false);
+        if (m_windowActive)
+            screen.ActiveChanged(false);
         Activate(Top());
     }
 }
