@@ -10,8 +10,8 @@
 #include "users/FaceFromDisk.h"
 #include "users/FrmChangeFace.h"
 #include "users/FrmNewLogin.h"
+#include "users/PupilResultFile.h"
 #include "users/ResultFile.h"
-#include "users/ResultRecorder.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -134,7 +134,7 @@ TEST(Login, OkADoubleClickAndEnterSignInWithTheResults) {
         EXPECT_EQ(pupil.Folder, "2") << way.name;
         EXPECT_EQ(pupil.Face, 3) << way.name;
         EXPECT_TRUE(pupil.IsMan()) << way.name;
-        EXPECT_EQ(program.Recorder().ResultFile(), ResultFilePath(program.InstallRoot(), "2"))
+        EXPECT_EQ(program.ResultFile().Path(), ResultFilePath(program.InstallRoot(), "2"))
             << way.name;
         EXPECT_EQ(program.Results().TotalPoints(), 18) << way.name;
         EXPECT_EQ(program.Results().Row(1).ResultDate, "01-02-03") << way.name;
@@ -162,7 +162,7 @@ TEST(Login, WithNoPupilsTheFaceIsEmptyAndOnlyNewWorks) {
     QTest::keyClick(t.login().ListBox1, Qt::Key_Return);
     QTest::mouseClick(t.login().img_face, Qt::LeftButton);
     EXPECT_EQ(t.test.program.SignedInPupil().Name, "");
-    EXPECT_TRUE(t.test.program.Recorder().ResultFile().isEmpty());
+    EXPECT_TRUE(t.test.program.ResultFile().Path().isEmpty());
     EXPECT_FALSE(t.test.program.ChangeFaceForm().isVisible());
 
     TNewLoginFOrm& newLogin = t.test.program.NewLoginForm();
@@ -190,10 +190,10 @@ TEST(Login, AResultFileThatCannotBeReadIsRefusedAndNeverOverwritten) {
     EXPECT_TRUE(t.test.messages.shown[0].contains(QStringLiteral("dane.txt (wiersz 2)")))
         << t.Shown().toStdString();
     EXPECT_EQ(t.test.program.SignedInPupil().Name, "");
-    EXPECT_TRUE(t.test.program.Recorder().ResultFile().isEmpty());
+    EXPECT_TRUE(t.test.program.ResultFile().Path().isEmpty());
 
     // Quitting saves nobody's results, so the file stays as it was.
-    EXPECT_TRUE(t.test.program.Recorder().SaveResults());
+    EXPECT_TRUE(t.test.program.ResultFile().SaveResults());
     EXPECT_EQ(t.Read("Zelmora/Login/2/dane.txt"), broken);
 
     // The other pupil is not held up.
@@ -360,7 +360,7 @@ TEST(Login, ANewPupilIsThankedSignedInAndHasAResultLineForEveryEntry) {
     ASSERT_EQ(t.login().ListBox1->count(), 2);
     EXPECT_EQ(t.login().ListBox1->item(1)->text(), QStringLiteral("Kuba"));
     EXPECT_EQ(t.test.program.SignedInPupil().Name, "Kuba");
-    EXPECT_EQ(t.test.program.Recorder().ResultFile(),
+    EXPECT_EQ(t.test.program.ResultFile().Path(),
               ResultFilePath(t.test.program.InstallRoot(), "2"));
     EXPECT_TRUE(t.test.program.Services().SoundPlayer().fileName().endsWith(
         QStringLiteral("Dziekuje_C.wav")));
