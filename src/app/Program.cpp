@@ -159,6 +159,8 @@ void Program::WriteSettings() {
 
 void Program::ClearResults() {
     m_results = ResultTable();
+    // The emptied table must never be saved over the file of the pupil signed in before.
+    m_resultFile.SetPath({});
 }
 
 void Program::BeginSession(const Pupil& pupil, ResultTable results, const QString& resultFile) {

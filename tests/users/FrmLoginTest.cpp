@@ -201,6 +201,25 @@ TEST(Login, AResultFileThatCannotBeReadIsRefusedAndNeverOverwritten) {
     EXPECT_EQ(t.test.program.SignedInPupil().Name, "Ola");
 }
 
+TEST(Login, AFailedSignInAfterAnotherNeverOverwritesTheFirstPupilsFile) {
+    LoginScreens t;
+    t.RegisterOlaAndKuba();
+    const std::string ola = "rzeczownik_F=100=01-02-03=2=8=\r\nzdanie_S=0=00-00-00=0=4=6=\r\n";
+    t.Write("Zelmora/Login/1/dane.txt", ola);
+    t.Write("Zelmora/Login/2/dane.txt",
+            "rzeczownik_F=50=01-02-03=1=8=\r\nzdanie_S=0=00-00-00=0=4=sze\r\n");
+    t.Start();
+    // Enter signs in without leaving the login screen, so another pupil can still be tried.
+    QTest::keyClick(t.login().ListBox1, Qt::Key_Return);
+    ASSERT_EQ(t.test.program.Results().TotalPoints(), 18);
+    EXPECT_FALSE(t.login().SignIn(1));
+
+    // Ola's results went with the attempt: nothing may be written over her file in their place.
+    EXPECT_TRUE(t.test.program.ResultFile().Path().isEmpty());
+    EXPECT_TRUE(t.test.program.ResultFile().SaveResults());
+    EXPECT_EQ(t.Read("Zelmora/Login/1/dane.txt"), ola);
+}
+
 TEST(Login, ABrokenRegistryLineIsNamedAtStartAndAtSignIn) {
     LoginScreens t;
     t.Write("Zelmora/Login/Logosy.txt", "Ola=1=2=woman\r\nKuba=2\r\nEwa=3=17=woman\r\n");
