@@ -90,9 +90,9 @@ bool Program::Create() {
         std::make_unique<NarratorStart>(*m_services, *m_animacja1, *m_animacja, *m_animacja2);
     m_services->SetNarratorLauncher(m_narrators.get());
     m_poprawne2 = std::make_unique<TPoprawne2Form>(m_kit, stage);
-    m_recorder = std::make_unique<ResultRecorder>(m_lists.Catalogue, m_running, m_results, m_pupil,
-                                                  m_topTen, m_settings, *m_services, Messages(),
-                                                  *m_podsumowanie, m_random);
+    m_recorder = std::make_unique<ResultRecorder>(
+        RecordingState{m_lists.Catalogue, m_running, m_results, m_pupil, m_topTen, m_settings},
+        RecordingOutlets{*m_podsumowanie, *m_services, m_resultFile, Messages(), m_random});
     ApplyInfoButtonSetting();
     return true;
 }
@@ -157,12 +157,14 @@ void Program::WriteSettings() {
 
 void Program::ClearResults() {
     m_results = ResultTable();
+    // The emptied table must never be saved over the file of the pupil signed in before.
+    m_resultFile.SetPath({});
 }
 
 void Program::BeginSession(const Pupil& pupil, ResultTable results, const QString& resultFile) {
     m_results = std::move(results);
     m_pupil = pupil;
-    m_recorder->SetResultFile(resultFile);
+    m_resultFile.SetPath(resultFile);
 }
 
 void Program::EnterMainRoom() {
@@ -197,7 +199,7 @@ std::vector<RankingCandidate> Program::RankingCandidates() const {
 
 void Program::OpenTopTen() {
     // The ranking reads every pupil's file, this pupil's latest work included.
-    m_recorder->SaveResults();
+    m_resultFile.SaveResults();
     std::vector<std::string> faceNames;
     for (int face = 1; face <= m_faces.Count(); ++face)
         faceNames.push_back(m_faces.Name(face));
@@ -221,7 +223,7 @@ void Program::ConfirmQuit() {
         Messages().beep();
         return;
     }
-    m_recorder->SaveResults();
+    m_resultFile.SaveResults();
     if (m_services->SoundPlayer().mode() == MediaMode::Open)
         m_services->SoundPlayer().close();
     m_login->close();

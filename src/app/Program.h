@@ -18,6 +18,7 @@
 #include "users/FaceList.h"
 #include "users/Pupil.h"
 #include "users/PupilAccounts.h"
+#include "users/PupilResultFile.h"
 #include "users/PupilSession.h"
 #include "users/RandomSource.h"
 #include "users/ResultTable.h"
@@ -151,6 +152,8 @@ public:
     Pupil& SignedInPupil() { return m_pupil; }
     TopTenState& TopTen() { return m_topTen; }
     ResultRecorder& Recorder() { return *m_recorder; }
+    // The signed-in pupil's dane.txt, which the recorder saves to.
+    PupilResultFile& ResultFile() { return m_resultFile; }
     Launcher& ExerciseLauncher() { return *m_launcher; }
 
     // Ticks after fifteen minutes on one exercise while its screen stays active.
@@ -207,6 +210,7 @@ private:
     PupilAccounts m_accounts{m_users, m_faces, m_lists.Catalogue};
     RoomState m_roomState{m_running, m_settings, m_pupil, m_exerciseTimer};
     ChooserData m_chooserData{m_lists.Catalogue, m_results, m_chooserIcons};
+    PupilResultFile m_resultFile{m_lists.Catalogue, m_results, m_paths.Messages()};
     std::unique_ptr<Launcher> m_launcher;
     // The stage is made first: every screen stands on it.
     std::unique_ptr<TPodkladForm> m_podklad;

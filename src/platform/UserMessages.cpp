@@ -5,6 +5,14 @@
 #include <QApplication>
 #include <QMessageBox>
 
+void UserMessages::ReportContentError(const ContentError& error) {
+    showMessage(DescribeContentError(error));
+}
+
+void UserMessages::ReportProblem(const std::string& text) {
+    showMessage(QString::fromStdString(text));
+}
+
 void DesktopMessages::showMessage(const QString& text) {
     showTitledMessage(QStringLiteral("Zelmora"), text);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/CommentsAndSounds.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QString>
@@ -30,7 +32,7 @@ public:
 
 // The small services nearly every screen calls: short sounds through the one sound player,
 // the pumping wait, the idle animations' stop and re-arm, narrator comments by name.
-class SharedServices : public QObject {
+class SharedServices : public QObject, public CommentsAndSounds {
     Q_OBJECT
 
 public:
@@ -42,7 +44,7 @@ public:
 
     // Plays ContentRoot + `name` (a fragment such as "\Sound\Ok.wav"). Unless forced, a
     // request while a sound still plays is dropped; a forced one cuts the current sound off.
-    void PlaySound(std::string_view name, bool force);
+    void PlaySound(std::string_view name, bool force) override;
 
     // Waits while the program keeps handling its events, so animations and paint go on.
     void Delay(unsigned int milliseconds);
@@ -52,7 +54,7 @@ public:
     bool IdleArmed() const { return m_idleArmed; }
 
     // The first letter of the comment's name chooses the narrator; other letters say nothing.
-    void PlayComment(const std::string& name);
+    void PlayComment(const std::string& name) override;
 
     int CommentCount = 0;
 

@@ -1,12 +1,13 @@
 #include "FrmPodsumowanie.h"
 
-#include "shell/ProgramPaths.h"
-#include "shell/ScreenKit.h"
 #include "controls/TransparentButton.h"
 #include "exercises/ExerciseKinds.h"
 #include "exercises/SolutionDisplay.h"
 #include "navigation/RunningExercise.h"
+#include "platform/Codec.h"
 #include "platform/Fonts.h"
+#include "shell/ProgramPaths.h"
+#include "shell/ScreenKit.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,13 +24,14 @@ QLabel* CreateLabel(QWidget* parent, QPoint position) {
 
 } // namespace
 
-TPodsumowanieForm::TPodsumowanieForm(const ScreenKit& kit, SolutionDisplay& solutions, QWidget* stage)
+TPodsumowanieForm::TPodsumowanieForm(const ScreenKit& kit, SolutionDisplay& solutions,
+                                     QWidget* stage)
     : Screen(kit, QSize(444, 156), QuitRule::AskToQuit, stage)
     , Label2(CreateLabel(this, QPoint(185, 8)))
     , lbl_Cwiczenie(CreateLabel(this, QPoint(12, 36)))
     , lbl_Procenty(CreateLabel(this, QPoint(12, 72)))
-    , btn_OK_True(CreateStandardButton(this, &kit.icons, QPoint(201, 91), 0,
-                                       QStringLiteral("O.K.")))
+    , btn_OK_True(
+          CreateStandardButton(this, &kit.icons, QPoint(201, 91), 0, QStringLiteral("O.K.")))
     , m_solutions(solutions) {
     Label2->setText(QStringLiteral("Statystyka"));
     Label2->adjustSize();
@@ -39,10 +41,10 @@ TPodsumowanieForm::TPodsumowanieForm(const ScreenKit& kit, SolutionDisplay& solu
     connect(btn_OK_True, &TTransparentButton::clicked, this, &TPodsumowanieForm::Dismiss);
 }
 
-void TPodsumowanieForm::ShowResult(int percent, const QString& entryTitle) {
+void TPodsumowanieForm::ShowResult(int percent, const std::string& entryTitleCp1250) {
     lbl_Procenty->setText(QStringLiteral("Poprawność rozwiązania: %1 %").arg(percent));
     lbl_Procenty->adjustSize();
-    lbl_Cwiczenie->setText(QStringLiteral("Ćwiczenie: ") + entryTitle);
+    lbl_Cwiczenie->setText(QStringLiteral("Ćwiczenie: ") + FromCp1250(entryTitleCp1250));
     show();
 }
 

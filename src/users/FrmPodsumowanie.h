@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Screen.h"
+#include "users/SummaryPanel.h"
 
 class QLabel;
 class SolutionDisplay;
@@ -8,14 +9,14 @@ class TTransparentButton;
 
 // The summary shown when an entry ends: its title and the pupil's percentage. Closing it
 // after a given-up exercise shows that exercise's correct answers.
-class TPodsumowanieForm : public Screen {
+class TPodsumowanieForm : public Screen, public SummaryPanel {
     Q_OBJECT
 
 public:
     TPodsumowanieForm(const ScreenKit& kit, SolutionDisplay& solutions, QWidget* stage);
 
     // Fills the labels and shows the panel without blocking.
-    void ShowResult(int percent, const QString& entryTitle);
+    void ShowResult(int percent, const std::string& entryTitleCp1250) override;
 
     // 0 after a solved exercise; the exercise's kind number (1..19) after a given-up one, whose
     // correct answers are shown once the panel closes.

@@ -11,7 +11,7 @@ class ResultTable;
 class PupilSession {
 public:
     virtual ~PupilSession() = default;
-    // Nobody's results while a sign-in is under way.
+    // Nobody's results, and nowhere to save them, while a sign-in is under way.
     virtual void ClearResults() = 0;
     // The pupil's results, read from `resultFile`, become the program's.
     virtual void BeginSession(const Pupil& pupil, ResultTable results,

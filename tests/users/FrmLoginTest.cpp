@@ -10,8 +10,8 @@
 #include "users/FaceFromDisk.h"
 #include "users/FrmChangeFace.h"
 #include "users/FrmNewLogin.h"
+#include "users/PupilResultFile.h"
 #include "users/ResultFile.h"
-#include "users/ResultRecorder.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -134,7 +134,7 @@ TEST(Login, OkADoubleClickAndEnterSignInWithTheResults) {
         EXPECT_EQ(pupil.Folder, "2") << way.name;
         EXPECT_EQ(pupil.Face, 3) << way.name;
         EXPECT_TRUE(pupil.IsMan()) << way.name;
-        EXPECT_EQ(program.Recorder().ResultFile(), ResultFilePath(program.InstallRoot(), "2"))
+        EXPECT_EQ(program.ResultFile().Path(), ResultFilePath(program.InstallRoot(), "2"))
             << way.name;
         EXPECT_EQ(program.Results().TotalPoints(), 18) << way.name;
         EXPECT_EQ(program.Results().Row(1).ResultDate, "01-02-03") << way.name;
@@ -162,7 +162,7 @@ TEST(Login, WithNoPupilsTheFaceIsEmptyAndOnlyNewWorks) {
     QTest::keyClick(t.login().ListBox1, Qt::Key_Return);
     QTest::mouseClick(t.login().img_face, Qt::LeftButton);
     EXPECT_EQ(t.test.program.SignedInPupil().Name, "");
-    EXPECT_TRUE(t.test.program.Recorder().ResultFile().isEmpty());
+    EXPECT_TRUE(t.test.program.ResultFile().Path().isEmpty());
     EXPECT_FALSE(t.test.program.ChangeFaceForm().isVisible());
 
     TNewLoginFOrm& newLogin = t.test.program.NewLoginForm();
@@ -190,15 +190,34 @@ TEST(Login, AResultFileThatCannotBeReadIsRefusedAndNeverOverwritten) {
     EXPECT_TRUE(t.test.messages.shown[0].contains(QStringLiteral("dane.txt (wiersz 2)")))
         << t.Shown().toStdString();
     EXPECT_EQ(t.test.program.SignedInPupil().Name, "");
-    EXPECT_TRUE(t.test.program.Recorder().ResultFile().isEmpty());
+    EXPECT_TRUE(t.test.program.ResultFile().Path().isEmpty());
 
     // Quitting saves nobody's results, so the file stays as it was.
-    EXPECT_TRUE(t.test.program.Recorder().SaveResults());
+    EXPECT_TRUE(t.test.program.ResultFile().SaveResults());
     EXPECT_EQ(t.Read("Zelmora/Login/2/dane.txt"), broken);
 
     // The other pupil is not held up.
     EXPECT_TRUE(t.login().SignIn(0));
     EXPECT_EQ(t.test.program.SignedInPupil().Name, "Ola");
+}
+
+TEST(Login, AFailedSignInAfterAnotherNeverOverwritesTheFirstPupilsFile) {
+    LoginScreens t;
+    t.RegisterOlaAndKuba();
+    const std::string ola = "rzeczownik_F=100=01-02-03=2=8=\r\nzdanie_S=0=00-00-00=0=4=6=\r\n";
+    t.Write("Zelmora/Login/1/dane.txt", ola);
+    t.Write("Zelmora/Login/2/dane.txt",
+            "rzeczownik_F=50=01-02-03=1=8=\r\nzdanie_S=0=00-00-00=0=4=sze\r\n");
+    t.Start();
+    // Enter signs in without leaving the login screen, so another pupil can still be tried.
+    QTest::keyClick(t.login().ListBox1, Qt::Key_Return);
+    ASSERT_EQ(t.test.program.Results().TotalPoints(), 18);
+    EXPECT_FALSE(t.login().SignIn(1));
+
+    // Ola's results went with the attempt: nothing may be written over her file in their place.
+    EXPECT_TRUE(t.test.program.ResultFile().Path().isEmpty());
+    EXPECT_TRUE(t.test.program.ResultFile().SaveResults());
+    EXPECT_EQ(t.Read("Zelmora/Login/1/dane.txt"), ola);
 }
 
 TEST(Login, ABrokenRegistryLineIsNamedAtStartAndAtSignIn) {
@@ -360,7 +379,7 @@ TEST(Login, ANewPupilIsThankedSignedInAndHasAResultLineForEveryEntry) {
     ASSERT_EQ(t.login().ListBox1->count(), 2);
     EXPECT_EQ(t.login().ListBox1->item(1)->text(), QStringLiteral("Kuba"));
     EXPECT_EQ(t.test.program.SignedInPupil().Name, "Kuba");
-    EXPECT_EQ(t.test.program.Recorder().ResultFile(),
+    EXPECT_EQ(t.test.program.ResultFile().Path(),
               ResultFilePath(t.test.program.InstallRoot(), "2"));
     EXPECT_TRUE(t.test.program.Services().SoundPlayer().fileName().endsWith(
         QStringLiteral("Dziekuje_C.wav")));

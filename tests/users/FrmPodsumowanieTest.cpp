@@ -18,7 +18,7 @@ TEST(FrmPodsumowanie, ShowsTheResultOverItsBackground) {
     TestProgram test;
     ASSERT_TRUE(test.CreateAndStart());
     TPodsumowanieForm summary(test.program.Kit(), test.program, &test.program.PodkladForm());
-    summary.ShowResult(62, QStringLiteral("Odmiana przymiotnika"));
+    summary.ShowResult(62, "Odmiana przymiotnika");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&summary));
     EXPECT_EQ(summary.size(), QSize(444, 156));
     EXPECT_EQ(summary.Label2->text(), QStringLiteral("Statystyka"));
@@ -64,7 +64,7 @@ TEST(FrmPodsumowanie, EveryWayOfClosingOffersTheAnswersOfAGivenUpExercise) {
         QWidget other;
         other.show();
         summary.Tag = c.tag;
-        summary.ShowResult(50, QStringLiteral("Test"));
+        summary.ShowResult(50, "Test");
         c.close(summary, other);
         EXPECT_FALSE(summary.isVisible()) << c.name;
         EXPECT_EQ(solutions.kinds, c.solutions) << c.name;

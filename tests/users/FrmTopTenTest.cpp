@@ -4,8 +4,8 @@
 #include "shell/FrmZapytanie.h"
 #include "shell/SharedServices.h"
 #include "support/TestProgram.h"
+#include "users/PupilResultFile.h"
 #include "users/ResultFile.h"
-#include "users/ResultRecorder.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -119,7 +119,7 @@ TEST_F(TopTenTest, OpeningShowsTheFiveBestWithTheSessionsWorkCounted) {
     program.SignedInPupil() = {"Ala", "1", 4, "woman"};
     program.Results() =
         LoadResults(ResultFilePath(program.InstallRoot(), "1"), program.Catalogue());
-    program.Recorder().SetResultFile(ResultFilePath(program.InstallRoot(), "1"));
+    program.ResultFile().SetPath(ResultFilePath(program.InstallRoot(), "1"));
     program.Results().SetPoints(1, 0, 1500);
     program.Services().IdleRestart();
 

@@ -11,6 +11,7 @@
 #include "support/TestProgram.h"
 #include "users/FrmPodsumowanie.h"
 #include "users/Pupil.h"
+#include "users/PupilResultFile.h"
 #include "users/ResultFile.h"
 #include "users/ResultTable.h"
 #include "users/TopTenState.h"
@@ -45,10 +46,14 @@ protected:
         summary =
             std::make_unique<TPodsumowanieForm>(program.Kit(), program, &program.PodkladForm());
         results = ResultTable::NewPupil(program.Catalogue());
+        resultFile =
+            std::make_unique<PupilResultFile>(program.Catalogue(), results, program.Messages());
+        resultFile->SetPath(ResultFilePath(program.InstallRoot(), "ola"));
         recorder = std::make_unique<ResultRecorder>(
-            program.Catalogue(), running, results, pupil, topTen, program.CurrentSettings(),
-            program.Services(), program.Messages(), *summary, random);
-        recorder->SetResultFile(ResultFilePath(program.InstallRoot(), "ola"));
+            RecordingState{program.Catalogue(), running, results, pupil, topTen,
+                           program.CurrentSettings()},
+            RecordingOutlets{*summary, program.Services(), *resultFile, program.Messages(),
+                             random});
         running.CurrentEntry = 1;
     }
 
@@ -78,6 +83,7 @@ protected:
     Pupil pupil{"Ola", "ola", 1, "woman"};
     TopTenState topTen{1000, 0};
     std::unique_ptr<TPodsumowanieForm> summary;
+    std::unique_ptr<PupilResultFile> resultFile;
     std::unique_ptr<ResultRecorder> recorder;
 };
 
@@ -197,7 +203,7 @@ TEST_F(RecorderTest, AWeightThatIsNoNumberAbandonsTheStep) {
 
 TEST_F(RecorderTest, AResultFileThatCannotBeWrittenIsReportedAndTheSummaryStillShown) {
     Start({"cw_F =Cwiczenie=x=(s)= =1="});
-    recorder->SetResultFile(ResultFilePath(test.program.InstallRoot(), "nieistniejacy"));
+    resultFile->SetPath(ResultFilePath(test.program.InstallRoot(), "nieistniejacy"));
     random.Script({0});
     Solve(0, 1);
     ASSERT_EQ(test.messages.shown.size(), 1);

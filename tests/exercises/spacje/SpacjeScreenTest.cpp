@@ -6,7 +6,7 @@
 #include "guidance/FrmRavozore.h"
 #include "support/TestProgram.h"
 #include "users/FrmPodsumowanie.h"
-#include "users/ResultRecorder.h"
+#include "users/PupilResultFile.h"
 
 #include <QFile>
 #include <QImage>
@@ -200,7 +200,7 @@ TEST_F(SpacjeFixture, UnknownAndUnbuiltKindsAreRefusedWithAMessage) {
 TEST_F(SpacjeFixture, ASolvedPlainExerciseShowsItsSummaryAndIsSaved) {
     const QString resultFile =
         QString::fromStdString((test.installation.tree().path() / "dane.txt").string());
-    program.Recorder().SetResultFile(resultFile);
+    program.ResultFile().SetPath(resultFile);
     solveAll();
     screen->btn_sprawdz->clicked();
     TPodsumowanieForm& summary = program.PodsumowanieForm();
