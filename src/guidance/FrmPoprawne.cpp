@@ -1,12 +1,12 @@
 #include "FrmPoprawne.h"
 
-#include "shell/ProgramPaths.h"
-#include "shell/ScreenKit.h"
 #include "controls/TransparentButton.h"
 #include "exercises/ExerciseKinds.h"
 #include "exercises/SolutionDisplay.h"
 #include "guidance/PanelLabel.h"
 #include "navigation/RunningExercise.h"
+#include "shell/ProgramPaths.h"
+#include "shell/ScreenKit.h"
 
 #include <QLabel>
 
@@ -14,8 +14,8 @@ TPoprawneForm::TPoprawneForm(const ScreenKit& kit, SolutionDisplay& solutions, Q
     : Screen(kit, QSize(352, 115), QuitRule::AskToQuit, stage)
     , Label1(
           CreatePanelLabel(this, QRect(0, 24, 352, 20), QStringLiteral("Oto poprawna odpowiedź.")))
-    , btn_OK_True(CreateStandardButton(this, &kit.icons, QPoint(160, 62), 0,
-                                       QStringLiteral("O.K.")))
+    , btn_OK_True(
+          CreateStandardButton(this, &kit.icons, QPoint(160, 62), 0, QStringLiteral("O.K.")))
     , m_solutions(solutions) {
     connect(btn_OK_True, &TTransparentButton::clicked, this, [this] {
         close();

@@ -1,9 +1,9 @@
 #include "FrmPoprawne2.h"
 
-#include "shell/ProgramPaths.h"
-#include "shell/ScreenKit.h"
 #include "controls/TransparentButton.h"
 #include "guidance/PanelLabel.h"
+#include "shell/ProgramPaths.h"
+#include "shell/ScreenKit.h"
 #include "shell/SharedServices.h"
 
 #include <QLabel>
@@ -18,8 +18,8 @@ TPoprawne2Form::TPoprawne2Form(const ScreenKit& kit, QWidget* stage)
     , Label1(CreatePanelLabel(this, QRect(0, 28, 280, 20),
                               QStringLiteral("Hura! Prawidłowa odpowiedź.")))
     , Timer1(new QTimer(this))
-    , btn_OK_True(CreateStandardButton(this, &kit.icons, QPoint(124, 40), 0,
-                                       QStringLiteral("O.K."))) {
+    , btn_OK_True(
+          CreateStandardButton(this, &kit.icons, QPoint(124, 40), 0, QStringLiteral("O.K."))) {
     btn_OK_True->hide();
     Timer1->setInterval(ShownMs);
     connect(Timer1, &QTimer::timeout, this, [this] {

@@ -18,7 +18,8 @@ class TRavozoreForm : public Screen {
     Q_OBJECT
 
 public:
-    TRavozoreForm(const ScreenKit& kit, AdviceList& advice, const Settings& settings, QWidget* stage);
+    TRavozoreForm(const ScreenKit& kit, AdviceList& advice, const Settings& settings,
+                  QWidget* stage);
 
     // Lays out the advice page of that name, sets the scroll buttons, shows the next-page
     // button when a page follows, and reads the page aloud or silences the sound player as

@@ -1,11 +1,11 @@
 #include "NarratorScreen.h"
 
-#include "shell/ProgramPaths.h"
-#include "shell/ScreenKit.h"
 #include "guidance/NarratorArtwork.h"
 #include "platform/MediaError.h"
 #include "platform/MediaPlayer.h"
 #include "platform/UserMessages.h"
+#include "shell/ProgramPaths.h"
+#include "shell/ScreenKit.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -48,8 +48,7 @@ NarratorScreen::NarratorScreen(const ScreenKit& kit, const NarratorKind& kind, Q
 void NarratorScreen::Speak(const std::string& comment) {
     QString voice = Paths().ContentPath(QString::fromStdString(VoiceFragment(m_kind, comment)));
     if (!QFileInfo::exists(voice))
-        voice =
-            Paths().ContentPath(QString::fromStdString(VoiceFragment(m_kind, m_kind.fallback)));
+        voice = Paths().ContentPath(QString::fromStdString(VoiceFragment(m_kind, m_kind.fallback)));
     MediaPlayer2->setFileName(voice);
     try {
         MediaPlayer2->open();

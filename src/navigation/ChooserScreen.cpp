@@ -1,15 +1,15 @@
 #include "ChooserScreen.h"
 
-#include "navigation/Catalogue.h"
-#include "shell/ProgramPaths.h"
-#include "shell/ScreenKit.h"
-#include "users/ResultTable.h"
 #include "controls/SKDrawList2.h"
 #include "controls/TransparentButton.h"
+#include "navigation/Catalogue.h"
 #include "navigation/ChooserIconPictures.h"
 #include "navigation/ChooserLists.h"
 #include "platform/Codec.h"
 #include "platform/Fonts.h"
+#include "shell/ProgramPaths.h"
+#include "shell/ScreenKit.h"
+#include "users/ResultTable.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -43,8 +43,8 @@ ChooserScreen::ChooserScreen(const ScreenKit& kit, const ChooserData& data, Laun
     : Screen(kit, ChooserSize, QuitRule::AskToQuit, stage)
     , ListBox1(new TSKDrawList2(this))
     , btn_OK(CreateStandardButton(this, &kit.icons, QPoint(492, 27), 0, okHint))
-    , btn_zamknij(CreateStandardButton(this, &kit.icons, QPoint(492, 238), 3,
-                                       QStringLiteral("Wyjście")))
+    , btn_zamknij(
+          CreateStandardButton(this, &kit.icons, QPoint(492, 238), 3, QStringLiteral("Wyjście")))
     , lbl_data(CreateStatisticsLabel(this, QPoint(24, 252)))
     , lbl_Procent(CreateStatisticsLabel(this, QPoint(24, 272)))
     , lbl_IleRazy(CreateStatisticsLabel(this, QPoint(24, 272)))

@@ -1,13 +1,13 @@
 #include "FrmMain.h"
 
-#include "shell/ProgramPaths.h"
-#include "shell/QuitControl.h"
-#include "shell/ScreenKit.h"
 #include "controls/FreshOnMouse.h"
 #include "controls/TransparentButton.h"
 #include "navigation/ExerciseTimerComment.h"
 #include "navigation/RoomDoors.h"
 #include "platform/UserMessages.h"
+#include "shell/ProgramPaths.h"
+#include "shell/QuitControl.h"
+#include "shell/ScreenKit.h"
 #include "shell/Settings.h"
 #include "shell/SharedServices.h"
 #include "users/Pupil.h"
@@ -84,8 +84,8 @@ TTransparentButton* TMainForm::AddButton(int image) {
 bool TMainForm::FormCreate() {
     try {
         for (const RoomButton& button : RoomButtons) {
-            MyImageList1.AddPicture(Paths().ContentPath(QString::fromLatin1(button.picture)), 3,
-                                    0, 0);
+            MyImageList1.AddPicture(Paths().ContentPath(QString::fromLatin1(button.picture)), 3, 0,
+                                    0);
         }
     } catch (const ImageListError& error) {
         Paths().Messages().showMessage(error.UserText());
@@ -118,9 +118,8 @@ void TMainForm::TB_KoniecClick() {
 }
 
 void TMainForm::Timer_CwiczTimer() {
-    const std::optional<std::string> comment =
-        ExerciseTimerComment(m_state.running, m_state.settings.O_Animki, m_state.pupil.IsMan(),
-                             m_random);
+    const std::optional<std::string> comment = ExerciseTimerComment(
+        m_state.running, m_state.settings.O_Animki, m_state.pupil.IsMan(), m_random);
     if (comment)
         m_kit.services.PlayComment(*comment);
 }

@@ -1,15 +1,15 @@
 #include "FrmWybCwicz.h"
 
-#include "shell/ProgramPaths.h"
-#include "shell/ScreenKit.h"
 #include "controls/FreshOnMouse.h"
 #include "controls/TransparentButton.h"
-#include "navigation/Launcher.h"
 #include "navigation/ExerciseFolders.h"
 #include "navigation/FrmWybTest.h"
+#include "navigation/Launcher.h"
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
 #include "platform/UserMessages.h"
+#include "shell/ProgramPaths.h"
+#include "shell/ScreenKit.h"
 #include "shell/SharedServices.h"
 
 #include <QPixmap>
@@ -81,19 +81,18 @@ TWybCwiczForm::TWybCwiczForm(const ScreenKit& kit, const ChooserData& data, Laun
     , Label3(CreateAreaLabel(this, ChooserArea::Skladnia))
     , Label5(CreateAreaLabel(this, ChooserArea::Slowotworstwo))
     , Label4(CreateAreaLabel(this, ChooserArea::Fonetyka))
-    , btn_Test(CreateStandardButton(this, &kit.icons, QPoint(492, 112), 7,
-                                    QStringLiteral("Test"))) {
+    , btn_Test(
+          CreateStandardButton(this, &kit.icons, QPoint(492, 112), 7, QStringLiteral("Test"))) {
     for (const ChooserArea area : ChooserAreas) {
         connect(AreaImage(area), &TFreshOnMouse::mouseDown, this,
                 [this, area] { ToggleArea(area); });
         connect(AreaLabel(area), &TFreshOnMouse::mouseDown, this,
                 [this, area] { ToggleArea(area); });
     }
-    connect(btn_Test, &TTransparentButton::clicked, this,
-            [this] {
-                if (m_testChooser)
-                    m_testChooser->Open(m_areas);
-            });
+    connect(btn_Test, &TTransparentButton::clicked, this, [this] {
+        if (m_testChooser)
+            m_testChooser->Open(m_areas);
+    });
 }
 
 void TWybCwiczForm::Open() {
@@ -155,8 +154,7 @@ void TWybCwiczForm::ShowArea(ChooserArea area) {
         QString::fromLatin1(on ? Switch(area).pictureOn : Switch(area).pictureOff));
     const QImage picture = LoadPicture(path);
     if (picture.isNull())
-        Paths().Messages().showMessage(
-            QStringLiteral("Nie można wczytać obrazka „%1”.").arg(path));
+        Paths().Messages().showMessage(QStringLiteral("Nie można wczytać obrazka „%1”.").arg(path));
     TFreshOnMouseImage* image = AreaImage(area);
     image->setPixmap(QPixmap::fromImage(picture));
     image->adjustSize();

@@ -15,7 +15,8 @@ class TWybCwiczForm : public ChooserScreen {
     Q_OBJECT
 
 public:
-    TWybCwiczForm(const ScreenKit& kit, const ChooserData& data, Launcher& launcher, QWidget* stage);
+    TWybCwiczForm(const ScreenKit& kit, const ChooserData& data, Launcher& launcher,
+                  QWidget* stage);
 
     // From the main room: every exercise listed, all four areas on. Returns once the chooser
     // has closed; the main room's idle animations rest meanwhile.

@@ -1,17 +1,17 @@
 #include "FrmWybTest.h"
 
+#include "controls/TransparentButton.h"
+#include "navigation/ExerciseFolders.h"
+#include "navigation/Launcher.h"
 #include "shell/ProgramPaths.h"
 #include "shell/ScreenKit.h"
-#include "controls/TransparentButton.h"
-#include "navigation/Launcher.h"
-#include "navigation/ExerciseFolders.h"
 
 namespace {
 constexpr int ListWidth = 453;
 } // namespace
 
 TWybTestForm::TWybTestForm(const ScreenKit& kit, const ChooserData& data, Launcher& launcher,
-                             QWidget* stage)
+                           QWidget* stage)
     : ChooserScreen(kit, data, launcher, QStringLiteral("\\Back\\WybTest.bmp"), ListWidth,
                     QStringLiteral("Wybierz"), stage) {}
 

@@ -1,11 +1,11 @@
 #include "FrmWybTestLit.h"
 
-#include "shell/ProgramPaths.h"
-#include "shell/ScreenKit.h"
 #include "controls/TransparentButton.h"
 #include "navigation/ChooserLists.h"
-#include "navigation/Launcher.h"
 #include "navigation/ExerciseFolders.h"
+#include "navigation/Launcher.h"
+#include "shell/ProgramPaths.h"
+#include "shell/ScreenKit.h"
 #include "shell/SharedServices.h"
 
 namespace {
@@ -13,7 +13,7 @@ constexpr int ListWidth = 453;
 } // namespace
 
 TWybTestLitForm::TWybTestLitForm(const ScreenKit& kit, const ChooserData& data, Launcher& launcher,
-                             QWidget* stage)
+                                 QWidget* stage)
     : ChooserScreen(kit, data, launcher, QStringLiteral("\\Back\\WybTLit.bmp"), ListWidth,
                     QStringLiteral("O.K."), stage) {}
 

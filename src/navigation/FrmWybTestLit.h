@@ -8,7 +8,8 @@ class TWybTestLitForm : public ChooserScreen {
     Q_OBJECT
 
 public:
-    TWybTestLitForm(const ScreenKit& kit, const ChooserData& data, Launcher& launcher, QWidget* stage);
+    TWybTestLitForm(const ScreenKit& kit, const ChooserData& data, Launcher& launcher,
+                    QWidget* stage);
 
     // Lists the literature tests; returns once the chooser has closed. The main room's idle
     // animations rest meanwhile.

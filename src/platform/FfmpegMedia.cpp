@@ -3,7 +3,6 @@
 #include "FfmpegModule.h"
 #include "Modules.h"
 
-
 namespace {
 
 const FfmpegMediaFunctions* Module() {

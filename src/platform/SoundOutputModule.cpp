@@ -27,9 +27,7 @@ public:
 
     void Play() override { m_player.play(); }
     void Pause() override { m_player.pause(); }
-    bool Playing() const override {
-        return m_player.playbackState() == QMediaPlayer::PlayingState;
-    }
+    bool Playing() const override { return m_player.playbackState() == QMediaPlayer::PlayingState; }
     bool Failed() const override { return m_player.error() != QMediaPlayer::NoError; }
     bool Seekable() const override { return m_player.isSeekable(); }
     qint64 Position() const override { return m_player.position(); }
@@ -44,7 +42,7 @@ private:
 } // namespace
 
 extern "C" Q_DECL_EXPORT SoundOutput* zelmora_sound_output(const QString& absolutePath,
-                                                          SoundOutput::Listener listener) {
+                                                           SoundOutput::Listener listener) {
     // Qt 6.4's FFmpeg back end crashes on a machine without a sound device. The GStreamer one
     // falls back to a sink that keeps the clip's time there, so the end is still reported.
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))

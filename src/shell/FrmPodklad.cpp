@@ -1,8 +1,8 @@
 #include "FrmPodklad.h"
 
+#include "QuitControl.h"
 #include "Screen.h"
 #include "ScreenStack.h"
-#include "QuitControl.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

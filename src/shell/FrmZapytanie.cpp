@@ -1,9 +1,9 @@
 #include "FrmZapytanie.h"
 
-#include "shell/ProgramPaths.h"
-#include "shell/ScreenKit.h"
 #include "controls/TransparentButton.h"
 #include "platform/Fonts.h"
+#include "shell/ProgramPaths.h"
+#include "shell/ScreenKit.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -11,10 +11,9 @@
 TZapytanieForm::TZapytanieForm(const ScreenKit& kit, QWidget* stage)
     : Screen(kit, QSize(399, 111), QuitRule::CloseScreen, stage)
     , Label1(new QLabel(this))
-    , btn_tak(CreateStandardButton(this, &kit.icons, QPoint(132, 56), 24,
-                                   QStringLiteral("O.K.")))
-    , btn_Anuluj(CreateStandardButton(this, &kit.icons, QPoint(216, 56), 25,
-                                      QStringLiteral("O.K."))) {
+    , btn_tak(CreateStandardButton(this, &kit.icons, QPoint(132, 56), 24, QStringLiteral("O.K.")))
+    , btn_Anuluj(
+          CreateStandardButton(this, &kit.icons, QPoint(216, 56), 25, QStringLiteral("O.K."))) {
     SetEscapeCloses(true);
     Label1->setGeometry(12, 12, 375, 65);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -1,9 +1,9 @@
 #include "Screen.h"
 
-#include "ScreenStack.h"
 #include "ProgramPaths.h"
 #include "QuitControl.h"
 #include "ScreenKit.h"
+#include "ScreenStack.h"
 #include "platform/Pictures.h"
 #include "platform/UserMessages.h"
 

@@ -1,12 +1,12 @@
 #include "CreateUser.h"
 
-#include "shell/ProgramPaths.h"
-#include "users/PupilAccounts.h"
 #include "platform/Codec.h"
 #include "platform/ContentPath.h"
 #include "platform/UserMessages.h"
 #include "shell/ContentError.h"
+#include "shell/ProgramPaths.h"
 #include "shell/TextServices.h"
+#include "users/PupilAccounts.h"
 #include "users/ResultFile.h"
 #include "users/UserFiles.h"
 
@@ -78,8 +78,8 @@ QString TrimmedName(const QString& typed) {
     return typed.mid(first, last - first);
 }
 
-std::optional<int> CreateUser(const ProgramPaths& paths, PupilAccounts& accounts, const QString& name,
-                              int face, bool woman) {
+std::optional<int> CreateUser(const ProgramPaths& paths, PupilAccounts& accounts,
+                              const QString& name, int face, bool woman) {
     UserMessages& messages = paths.Messages();
     UserRegistry& registry = accounts.users;
     const QString trimmed = TrimmedName(name);

@@ -15,5 +15,5 @@ QString TrimmedName(const QString& typed);
 // Answers the new pupil's index in the registry. A blank name does nothing; a name the
 // registry cannot take, a full registry, a missing face or a disk that refuses is told in a
 // message box, and then nothing is created: whatever was written on the way is removed.
-std::optional<int> CreateUser(const ProgramPaths& paths, PupilAccounts& accounts, const QString& name,
-                              int face, bool woman);
+std::optional<int> CreateUser(const ProgramPaths& paths, PupilAccounts& accounts,
+                              const QString& name, int face, bool woman);

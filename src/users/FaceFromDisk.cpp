@@ -1,11 +1,11 @@
 #include "FaceFromDisk.h"
 
-#include "shell/ProgramPaths.h"
 #include "platform/Codec.h"
 #include "platform/Pictures.h"
 #include "platform/TextFiles.h"
 #include "platform/UserMessages.h"
 #include "shell/ContentError.h"
+#include "shell/ProgramPaths.h"
 #include "users/UserFiles.h"
 
 #include <QBuffer>
@@ -40,7 +40,8 @@ QByteArray BitmapBytes(const QImage& picture) {
 
 } // namespace
 
-std::optional<int> AddFaceFromDisk(const ProgramPaths& paths, FaceList& faces, const QString& file) {
+std::optional<int> AddFaceFromDisk(const ProgramPaths& paths, FaceList& faces,
+                                   const QString& file) {
     UserMessages& messages = paths.Messages();
     const QString& installRoot = paths.InstallRoot();
     if (!faces.Writable()) {

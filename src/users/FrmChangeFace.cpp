@@ -1,11 +1,11 @@
 #include "FrmChangeFace.h"
 
-#include "shell/ProgramPaths.h"
-#include "shell/ScreenKit.h"
 #include "controls/FreshOnMouse.h"
 #include "controls/TransparentButton.h"
 #include "platform/UserMessages.h"
 #include "shell/ContentError.h"
+#include "shell/ProgramPaths.h"
+#include "shell/ScreenKit.h"
 #include "users/FrmLogin.h"
 #include "users/LoginWidgets.h"
 #include "users/PupilAccounts.h"
@@ -15,18 +15,17 @@
 #include <QShowEvent>
 
 TChangeFaceForm::TChangeFaceForm(const ScreenKit& kit, PupilAccounts& accounts, TLoginForm& login,
-                             QWidget* stage)
+                                 QWidget* stage)
     : Screen(kit, QSize(337, 194), QuitRule::EndAtOnce, stage)
     , Label1(CreateLoginLabel(this, QStringLiteral("Dotychczas:"), QRect(24, 14, 100, 18)))
     , Label2(CreateLoginLabel(this, QStringLiteral("Zmień na:"), QRect(172, 14, 100, 18)))
-    , btn_back(CreateStandardButton(this, &kit.icons, QPoint(123, 44), 14,
-                                    QStringLiteral("Poprzednia")))
-    , btn_next(CreateStandardButton(this, &kit.icons, QPoint(123, 90), 15,
-                                    QStringLiteral("Następna")))
-    , btn_OK(CreateStandardButton(this, &kit.icons, QPoint(268, 40), 0,
-                                  QStringLiteral("O.K.")))
-    , btn_Anuluj(CreateStandardButton(this, &kit.icons, QPoint(268, 93), 1,
-                                      QStringLiteral("Anuluj")))
+    , btn_back(
+          CreateStandardButton(this, &kit.icons, QPoint(123, 44), 14, QStringLiteral("Poprzednia")))
+    , btn_next(
+          CreateStandardButton(this, &kit.icons, QPoint(123, 90), 15, QStringLiteral("Następna")))
+    , btn_OK(CreateStandardButton(this, &kit.icons, QPoint(268, 40), 0, QStringLiteral("O.K.")))
+    , btn_Anuluj(
+          CreateStandardButton(this, &kit.icons, QPoint(268, 93), 1, QStringLiteral("Anuluj")))
     , m_accounts(accounts)
     , m_login(login) {
     const FacePanel current = CreateFacePanel(this, QPoint(24, 34));

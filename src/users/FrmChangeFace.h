@@ -14,7 +14,8 @@ class TChangeFaceForm : public Screen {
     Q_OBJECT
 
 public:
-    TChangeFaceForm(const ScreenKit& kit, PupilAccounts& accounts, TLoginForm& login, QWidget* stage);
+    TChangeFaceForm(const ScreenKit& kit, PupilAccounts& accounts, TLoginForm& login,
+                    QWidget* stage);
 
     // Shows the dialog modally for the pupil with the 1-based registry number `userNumber`.
     void Open(int userNumber);

@@ -1,7 +1,5 @@
 #include "FrmLogin.h"
 
-#include "shell/ProgramPaths.h"
-#include "shell/ScreenKit.h"
 #include "controls/FreshOnMouse.h"
 #include "controls/MyImageList.h"
 #include "controls/TransparentButton.h"
@@ -10,10 +8,12 @@
 #include "platform/RunAndWait.h"
 #include "platform/UserMessages.h"
 #include "shell/ContentError.h"
-#include "shell/SharedServices.h"
+#include "shell/ProgramPaths.h"
 #include "shell/QuitControl.h"
-#include "shell/SettingsKeeper.h"
+#include "shell/ScreenKit.h"
 #include "shell/Settings.h"
+#include "shell/SettingsKeeper.h"
+#include "shell/SharedServices.h"
 #include "shell/StartUp.h"
 #include "users/FrmChangeFace.h"
 #include "users/FrmNewLogin.h"
@@ -35,10 +35,9 @@ TLoginForm::TLoginForm(const ScreenKit& kit, PupilAccounts& accounts, SettingsKe
     : Screen(kit, QSize(337, 194), QuitRule::CloseScreen, stage)
     , Label1(CreateLoginLabel(this, QStringLiteral("Użytkownik"), QRect(19, 15, 129, 18)))
     , ListBox1(new QListWidget(this))
-    , btn_OK(CreateStandardButton(this, &kit.icons, QPoint(268, 36), 0,
-                                  QStringLiteral("O.K.")))
-    , btn_Anuluj(CreateStandardButton(this, &kit.icons, QPoint(268, 138), 1,
-                                      QStringLiteral("Anuluj")))
+    , btn_OK(CreateStandardButton(this, &kit.icons, QPoint(268, 36), 0, QStringLiteral("O.K.")))
+    , btn_Anuluj(
+          CreateStandardButton(this, &kit.icons, QPoint(268, 138), 1, QStringLiteral("Anuluj")))
     , btn_nowy(CreateStandardButton(this, &kit.icons, QPoint(268, 87), 2,
                                     QStringLiteral("Nowy użytkownik")))
     , m_accounts(accounts)
@@ -56,14 +55,15 @@ TLoginForm::TLoginForm(const ScreenKit& kit, PupilAccounts& accounts, SettingsKe
         if (row >= 0)
             ShowUserFace(row);
     });
-    connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { SignInAndEnter(ListBox1->currentRow()); });
+    connect(ListBox1, &QListWidget::itemDoubleClicked, this,
+            [this] { SignInAndEnter(ListBox1->currentRow()); });
     connect(img_face, &TFreshOnMouseImage::clicked, this, [this] { OpenChangeFace(); });
-    connect(btn_OK, &TTransparentButton::clicked, this, [this] { SignInAndEnter(ListBox1->currentRow()); });
-    connect(btn_nowy, &TTransparentButton::clicked, this,
-            [this] {
-                if (m_newLogin)
-                    m_newLogin->ShowModal();
-            });
+    connect(btn_OK, &TTransparentButton::clicked, this,
+            [this] { SignInAndEnter(ListBox1->currentRow()); });
+    connect(btn_nowy, &TTransparentButton::clicked, this, [this] {
+        if (m_newLogin)
+            m_newLogin->ShowModal();
+    });
     connect(btn_Anuluj, &TTransparentButton::clicked, this, [this] { m_kit.quit.EndProgram(); });
 }
 
@@ -79,8 +79,7 @@ bool TLoginForm::FormCreate() {
         Paths().Messages().showMessage(DescribeContentError(error));
         return false;
     }
-    if (const auto refusal =
-            MissingContentMessage(Paths().InstallRoot(), Paths().ContentRoot())) {
+    if (const auto refusal = MissingContentMessage(Paths().InstallRoot(), Paths().ContentRoot())) {
         Paths().Messages().showMessage(*refusal);
         return false;
     }
@@ -168,8 +167,9 @@ bool TLoginForm::SignIn(int position) {
     try {
         const UserRecord record = users.Record(*index);
         const QString resultFile = ResultFilePath(Paths().InstallRoot(), record.Folder);
-        m_session.BeginSession({record.Name, record.Folder, record.Face.value_or(0), record.UserSex},
-                               LoadResults(resultFile, m_accounts.catalogue), resultFile);
+        m_session.BeginSession(
+            {record.Name, record.Folder, record.Face.value_or(0), record.UserSex},
+            LoadResults(resultFile, m_accounts.catalogue), resultFile);
     } catch (const ContentError& error) {
         Paths().Messages().showMessage(DescribeContentError(error));
         return false;

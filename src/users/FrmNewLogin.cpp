@@ -1,9 +1,9 @@
 #include "FrmNewLogin.h"
 
-#include "shell/ProgramPaths.h"
-#include "shell/ScreenKit.h"
 #include "controls/FreshOnMouse.h"
 #include "controls/TransparentButton.h"
+#include "shell/ProgramPaths.h"
+#include "shell/ScreenKit.h"
 #include "shell/SharedServices.h"
 #include "users/CreateUser.h"
 #include "users/FaceFromDisk.h"
@@ -51,21 +51,20 @@ TNewLoginFOrm::TNewLoginFOrm(const ScreenKit& kit, PupilAccounts& accounts, TLog
     , Label1(CreateLoginLabel(this, QStringLiteral("Wpisz swoje imię"), QRect(19, 13, 160, 18)))
     , Edit1(new QLineEdit(this))
     , Label2(CreateLoginLabel(this, QStringLiteral("Wybierz podobiznę"), QRect(19, 62, 160, 18)))
-    , btn_back(CreateStandardButton(this, &kit.icons, QPoint(19, 90), 14,
-                                    QStringLiteral("Poprzednia")))
-    , btn_next(CreateStandardButton(this, &kit.icons, QPoint(19, 130), 15,
-                                    QStringLiteral("Następna")))
-    , btn_nowa(CreateStandardButton(this, &kit.icons, QPoint(149, 141), 30,
-                                    QStringLiteral("Z dysku")))
+    , btn_back(
+          CreateStandardButton(this, &kit.icons, QPoint(19, 90), 14, QStringLiteral("Poprzednia")))
+    , btn_next(
+          CreateStandardButton(this, &kit.icons, QPoint(19, 130), 15, QStringLiteral("Następna")))
+    , btn_nowa(
+          CreateStandardButton(this, &kit.icons, QPoint(149, 141), 30, QStringLiteral("Z dysku")))
     , Label3(CreateLoginLabel(this, QStringLiteral("Płeć"), QRect(193, 13, 60, 18)))
     , lbl_woman(CreateSexArea(this, WomanArea))
     , lbl_man(CreateSexArea(this, ManArea))
     , Shape1(CreateSexFrame(this, WomanArea))
     , Shape2(CreateSexFrame(this, ManArea))
-    , btn_OK(CreateStandardButton(this, &kit.icons, QPoint(268, 40), 0,
-                                  QStringLiteral("O.K.")))
-    , btn_Anuluj(CreateStandardButton(this, &kit.icons, QPoint(268, 93), 1,
-                                      QStringLiteral("Anuluj")))
+    , btn_OK(CreateStandardButton(this, &kit.icons, QPoint(268, 40), 0, QStringLiteral("O.K.")))
+    , btn_Anuluj(
+          CreateStandardButton(this, &kit.icons, QPoint(268, 93), 1, QStringLiteral("Anuluj")))
     , m_accounts(accounts)
     , m_login(login) {
     Edit1->setGeometry(19, 32, 129, 21);
@@ -136,7 +135,8 @@ void TNewLoginFOrm::AddFaceFromFile(const QString& file) {
 
 void TNewLoginFOrm::Accept() {
     Edit1->setText(TrimmedName(Edit1->text()));
-    const std::optional<int> created = CreateUser(Paths(), m_accounts, Edit1->text(), m_face, m_woman);
+    const std::optional<int> created =
+        CreateUser(Paths(), m_accounts, Edit1->text(), m_face, m_woman);
     if (!created)
         return;
     m_login.FillUserList();

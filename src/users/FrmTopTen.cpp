@@ -1,7 +1,5 @@
 #include "FrmTopTen.h"
 
-#include "shell/ProgramPaths.h"
-#include "shell/ScreenKit.h"
 #include "controls/FreshOnMouse.h"
 #include "controls/TransparentButton.h"
 #include "platform/Codec.h"
@@ -9,6 +7,8 @@
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
 #include "platform/UserMessages.h"
+#include "shell/ProgramPaths.h"
+#include "shell/ScreenKit.h"
 #include "shell/SharedServices.h"
 
 #include <QLabel>
@@ -100,8 +100,8 @@ TTopTenForm::TTopTenForm(const ScreenKit& kit, QWidget* stage)
     }
     Label2 = CreatePointsLabel(this, QStringLiteral("Label2"), {446, 38}, QColor(192, 192, 192));
     Label1 = CreatePointsLabel(this, QStringLiteral("Label1"), {445, 37}, Qt::white);
-    btn_Zakoncz = CreateStandardButton(this, &kit.icons, QPoint(580, 412), 3,
-                                       QStringLiteral("Wyjście"));
+    btn_Zakoncz =
+        CreateStandardButton(this, &kit.icons, QPoint(580, 412), 3, QStringLiteral("Wyjście"));
     connect(btn_Zakoncz, &TTransparentButton::clicked, this, &TTopTenForm::close);
 }
 
@@ -129,8 +129,7 @@ QPixmap TTopTenForm::FacePicture(int face, const std::vector<std::string>& faceN
                     "\\facjaty\\" + faceNames[static_cast<std::size_t>(face - 1)] + ".bmp");
     const QImage picture = LoadPicture(path);
     if (picture.isNull())
-        Paths().Messages().showMessage(
-            QStringLiteral("Nie można wczytać obrazka „%1”.").arg(path));
+        Paths().Messages().showMessage(QStringLiteral("Nie można wczytać obrazka „%1”.").arg(path));
     return QPixmap::fromImage(picture);
 }
 
