@@ -104,8 +104,10 @@ void paintQuestionFrame(QPainter& p, QSize size, const QColor& border) {
     const QRectF area(QPointF(0, 0), size);
     FillGradient(p, area, QColor(255, 252, 238), QColor(255, 242, 208));
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(border, 3));
-    p.drawRoundedRect(area.adjusted(2.5, 2.5, -2.5, -2.5), 9, 9);
+    // The dialog is a plain rectangle over whatever screen asks: its frame runs along its
+    // edges, so no corner of another colour shows outside a rounded one.
+    p.setPen(QPen(border, 4));
+    p.drawRect(area.adjusted(2, 2, -2, -2));
     p.setPen(QPen(border.lighter(150), 1));
     p.drawRoundedRect(area.adjusted(7.5, 7.5, -7.5, -7.5), 6, 6);
 }
