@@ -17,18 +17,19 @@ void AdvicePage::LayOut(const std::vector<std::string>& fileLines, const TextMea
         current.clear();
         return true;
     };
+    const auto take = [&](std::string&& word) {
+        if (word == "@")
+            return newLine();
+        if (normal.Width(current + word + " ") > boxWidth && !newLine())
+            return false;
+        current += word + " ";
+        m_lines.back().push_back(std::move(word));
+        return true;
+    };
     for (const std::string& fileLine : fileLines) {
-        for (std::string& word : PanelWords(fileLine)) {
-            if (word == "@") {
-                if (!newLine())
-                    return;
-                continue;
-            }
-            if (normal.Width(current + word + " ") > boxWidth && !newLine())
-                return;
-            current += word + " ";
-            m_lines.back().push_back(std::move(word));
-        }
+        ForEachPanelWord(fileLine, take);
+        if (m_truncated)
+            return;
     }
 }
 

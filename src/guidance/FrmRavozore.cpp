@@ -11,6 +11,7 @@
 #include "platform/UserMessages.h"
 #include "shell/ContentError.h"
 #include "shell/ProgramPaths.h"
+#include "shell/RootedFragment.h"
 #include "shell/ScreenKit.h"
 #include "shell/Settings.h"
 #include "shell/SharedServices.h"
@@ -74,6 +75,11 @@ TRavozoreForm::TRavozoreForm(const ScreenKit& kit, AdviceList& advice, const Set
 }
 
 bool TRavozoreForm::LoadAdvicePage(const std::string& name) {
+    if (!StaysInsideRoot(name)) {
+        Paths().Messages().showMessage(QString::fromStdString(
+            LeavesRootProblem("Strona dobrych rad", FromCp1250(name).toStdString())));
+        return false;
+    }
     std::vector<std::string> lines;
     try {
         lines = ReadTextLines(

@@ -6,13 +6,16 @@ void InstructionText::Load(const std::vector<std::string>& lines) {
     m_words.clear();
     m_truncated = false;
     for (const std::string& line : lines) {
-        for (std::string& word : PanelWords(line)) {
+        ForEachPanelWord(line, [this](std::string&& word) {
             if (m_words.size() == WordCapacity) {
                 m_truncated = true;
-                return;
+                return false;
             }
             m_words.push_back(std::move(word));
-        }
+            return true;
+        });
+        if (m_truncated)
+            return;
     }
 }
 

@@ -4,16 +4,24 @@
 
 #include <algorithm>
 
-std::vector<std::string> PanelWords(std::string_view line) {
-    std::vector<std::string> words;
+void ForEachPanelWord(std::string_view line, const std::function<bool(std::string&&)>& take) {
     // The whole line is searched for its spaces: a space far into a long line still cuts it.
     while (!line.empty()) {
         std::string word = RewriteWordQuotes(FirstWord(line));
         line.remove_prefix(std::min(line.size(), word.size() + 1));
         if (!word.empty() && word.front() == '\t')
             std::replace(word.begin(), word.end(), '\t', IndentMark);
-        words.push_back(std::move(word));
+        if (!take(std::move(word)))
+            return;
     }
+}
+
+std::vector<std::string> PanelWords(std::string_view line) {
+    std::vector<std::string> words;
+    ForEachPanelWord(line, [&words](std::string&& word) {
+        words.push_back(std::move(word));
+        return true;
+    });
     return words;
 }
 

@@ -2,6 +2,7 @@
 
 #include "shell/TextMeasure.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,11 @@ inline constexpr char IndentMark = '`';
 // One line of a text file cut into words, each rewritten: two spaces in a row give an empty
 // word, which shows as one extra space.
 std::vector<std::string> PanelWords(std::string_view line);
+
+// The same words handed one at a time to `take`, which answers whether it wants another: a
+// panel full at its capacity stops the cutting, so a line of millions of words costs no more
+// than the words kept.
+void ForEachPanelWord(std::string_view line, const std::function<bool(std::string&&)>& take);
 
 enum class WordStyle { Normal, Bold, Italic };
 

@@ -3,6 +3,8 @@
 #include "navigation/Catalogue.h"
 #include "users/ResultTable.h"
 
+#include <limits>
+
 namespace {
 
 std::string TwoDigits(int number) {
@@ -21,6 +23,8 @@ void RecordStart(ResultTable& results, int entryNumber, const CatalogueEntry& en
     if (row.ResultName == ResultRow{}.ResultName)
         row.ResultName = entry.EntryName;
     row.ResultDate = date;
-    ++row.ResultRuns;
+    // A count read from a pupil's file may already stand at the largest number it can hold.
+    if (row.ResultRuns < std::numeric_limits<int>::max())
+        ++row.ResultRuns;
     results.ResetEntryPoints(entryNumber, entry.ComponentCount());
 }

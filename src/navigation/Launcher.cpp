@@ -18,6 +18,7 @@
 #include "platform/UserMessages.h"
 #include "shell/ContentError.h"
 #include "shell/ProgramPaths.h"
+#include "shell/RootedFragment.h"
 #include "shell/SharedServices.h"
 #include "users/ResultTable.h"
 
@@ -70,6 +71,11 @@ std::string Launcher::RunningAttachments() const {
 
 bool Launcher::StartExercise(const QString& descriptorFragment) {
     UserMessages& messages = m_paths.Messages();
+    if (!StaysInsideRoot(ToCp1250(descriptorFragment))) {
+        messages.showMessage(QString::fromStdString(
+            LeavesRootProblem("Opis ćwiczenia", descriptorFragment.toStdString())));
+        return false;
+    }
     const ExerciseFiles files(m_paths.InstallRoot(), descriptorFragment);
     ExerciseDescriptor descriptor;
     try {

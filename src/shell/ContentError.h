@@ -3,6 +3,21 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+
+// A message quotes content text; a NUL byte in it would end the message early wherever it is
+// printed, so it is shown as "\0".
+inline std::string PrintableMessage(std::string_view text) {
+    std::string printable;
+    printable.reserve(text.size());
+    for (const char c : text) {
+        if (c == '\0')
+            printable += "\\0";
+        else
+            printable += c;
+    }
+    return printable;
+}
 
 // A content or user file that cannot be used as it stands. Carries the file and the line
 // (1-based; 0 when the fault is not on one line, such as a missing file) so that the pupil's
@@ -10,11 +25,11 @@
 // problem are UTF-8 text, ready to be shown.
 class ContentError : public std::runtime_error {
 public:
-    ContentError(std::string file, int line, std::string problem)
-        : std::runtime_error(file + ":" + std::to_string(line) + ": " + problem)
+    ContentError(std::string file, int line, std::string_view problem)
+        : std::runtime_error(file + ":" + std::to_string(line) + ": " + PrintableMessage(problem))
         , m_file(std::move(file))
         , m_line(line)
-        , m_problem(std::move(problem)) {}
+        , m_problem(PrintableMessage(problem)) {}
 
     const std::string& file() const { return m_file; }
     int line() const { return m_line; }

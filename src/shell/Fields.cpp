@@ -35,12 +35,17 @@ std::string FieldBeforeLessOne(std::string_view line, int first) {
 
 namespace {
 
+// Each search for the mark starts again at the line's start and sees every mark before it
+// already replaced, so it finds the marks left to right; a mark at the 254th character reads
+// as absent and ends the searching. One pass gives the same result in linear time.
 void replaceAll(std::string& line, char mark, char quote) {
-    while (true) {
-        const int result = PosFrom(1, line, std::string_view(&mark, 1));
-        if (result == 255 || result < 1)
+    constexpr std::size_t Unseen = 253; // 0-based: the search answers 255 for a match here
+    for (std::size_t index = 0; index < line.size(); ++index) {
+        if (line[index] != mark)
+            continue;
+        if (index == Unseen)
             return;
-        line[static_cast<std::size_t>(result - 2)] = quote;
+        line[index] = quote;
     }
 }
 

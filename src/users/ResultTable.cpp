@@ -4,6 +4,7 @@
 #include "shell/Fields.h"
 #include "shell/Numbers.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -68,6 +69,7 @@ ResultTable ResultTable::Parse(const std::vector<std::string>& lines, const std:
                            "plik wyników ma więcej niż " + std::to_string(Capacity) + " wierszy");
     ResultTable table;
     table.m_rows.resize(lines.size());
+    table.m_readLines = lines;
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const std::string& line = lines[index];
         const int entry = static_cast<int>(index) + 1;
@@ -87,6 +89,8 @@ ResultTable ResultTable::Parse(const std::vector<std::string>& lines, const std:
         }
 
         ResultRow& row = table.m_rows[index];
+        const int lastSeparator = s[static_cast<std::size_t>(FixedFields + components - 1)];
+        row.Beyond = line.substr(static_cast<std::size_t>(lastSeparator - 1));
         row.ResultName = FieldBetween(line, 1, s[0]);
         row.ResultPercent = ReadValue(FieldBetween(line, s[0], s[1]), fileName, entry, "procent");
         row.ResultDate = FieldBetween(line, s[1], s[2]);
@@ -106,16 +110,23 @@ ResultTable ResultTable::Parse(const std::vector<std::string>& lines, const std:
 
 std::vector<std::string> ResultTable::Format(const ExerciseCatalogue& catalogue) const {
     std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(catalogue.Count()));
     for (int entry = 1; entry <= catalogue.Count(); ++entry) {
         const ResultRow& row = Row(entry);
         std::string line = row.ResultName + "=" + std::to_string(row.ResultPercent) + "=" +
                            row.ResultDate + "=" + std::to_string(row.ResultRuns);
         for (int position = 0; position <= catalogue.Entry(entry).ComponentCount(); ++position)
             line += "=" + std::to_string(row.ResultPoints[static_cast<std::size_t>(position)]);
-        lines.push_back(line + "=");
+        lines.push_back(line + "=" + row.Beyond);
     }
+    for (auto index = static_cast<std::size_t>(catalogue.Count()); index < m_readLines.size();
+         ++index)
+        lines.push_back(m_readLines[index]);
     return lines;
+}
+
+int ResultTable::ValuesBeyond(int entry) const {
+    const std::string& beyond = Row(entry).Beyond;
+    return static_cast<int>(std::count(beyond.begin(), beyond.end(), '='));
 }
 
 ResultTable ResultTable::NewPupil(const ExerciseCatalogue& catalogue) {

@@ -17,6 +17,9 @@ struct ResultRow {
     // Points per position: 0 is the entry's own exercise, 1.. its components. Change them
     // through the table, which keeps the pupil's total.
     std::array<int, Positions> ResultPoints{};
+    // What the line held after the values its catalogue entry accounts for (values of
+    // components the catalogue no longer lists), written back as read so nothing is lost.
+    std::string Beyond;
 };
 
 // The signed-in pupil's results, row k for catalogue entry k, as their dane.txt holds them:
@@ -45,13 +48,21 @@ public:
     // the line.
     static ResultTable Parse(const std::vector<std::string>& lines, const std::string& fileName,
                              const ExerciseCatalogue& catalogue);
-    // One line per catalogue entry, numbers in decimal without leading zeros.
+    // One line per catalogue entry, numbers in decimal without leading zeros, each followed by
+    // what the read line held beyond the entry's values; then the lines read beyond the
+    // catalogue, unchanged, so a catalogue that shrank costs the pupil nothing.
     std::vector<std::string> Format(const ExerciseCatalogue& catalogue) const;
+
+    // How many lines the pupil's file had.
+    int FileLineCount() const { return static_cast<int>(m_readLines.size()); }
+    // How many values line `entry` of the file held beyond its catalogue entry's components.
+    int ValuesBeyond(int entry) const;
 
     // A new pupil's results: every entry under its name, never started, no points.
     static ResultTable NewPupil(const ExerciseCatalogue& catalogue);
 
 private:
     std::vector<ResultRow> m_rows;
+    std::vector<std::string> m_readLines;
     long long m_totalPoints = 0;
 };

@@ -101,6 +101,30 @@ TEST(InstructionText, KeepsThreeHundredWords) {
     EXPECT_FALSE(text.Truncated());
 }
 
+// One line of ten megabytes once became five million words before the capacity was applied.
+TEST(PanelText, AVeryLongLineIsCutOnlyAsFarAsThePanelTakes) {
+    std::string line;
+    while (line.size() < (10u << 20))
+        line += "ab ";
+    int offered = 0;
+    ForEachPanelWord(line, [&offered](std::string&& word) {
+        EXPECT_EQ(word, "ab");
+        return ++offered < 5;
+    });
+    EXPECT_EQ(offered, 5);
+
+    InstructionText text;
+    text.Load({line, "slowo"});
+    EXPECT_EQ(text.Words().size(), InstructionText::WordCapacity);
+    EXPECT_TRUE(text.Truncated());
+
+    AdvicePage page;
+    page.LayOut({line, "slowo"}, plain, 10 * W);
+    EXPECT_EQ(page.LastLine(), static_cast<int>(AdvicePage::LineCapacity));
+    EXPECT_TRUE(page.Truncated());
+    EXPECT_EQ(page.Lines().back(), (std::vector<std::string>{"ab", "ab", "ab"}));
+}
+
 // A page of n one-word lines, each forced by "@".
 Lines PageOf(int lines, int emptyAt = 0) {
     Lines file;

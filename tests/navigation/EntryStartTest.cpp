@@ -36,6 +36,21 @@ TEST_F(EntryStartFixture, AStartDatesAndCountsTheRowAndTakesTheOldPointsOff) {
     EXPECT_EQ(results.Row(1).ResultPoints[0], 8);
 }
 
+TEST_F(EntryStartFixture, RunCountsStopAtTheirLargestValue) {
+    const struct {
+        const char* runs;
+        int after;
+    } cases[] = {{"2147483646", 2147483647}, {"2147483647", 2147483647}, {"-1", 0}};
+    for (const auto& c : cases) {
+        ResultTable table = ResultTable::Parse({std::string("a_F=100=25-01-01=") + c.runs + "=8="},
+                                               "dane.txt", catalogue);
+        RecordStart(table, 1, catalogue.Entry(1), "26-03-09");
+        EXPECT_EQ(table.Row(1).ResultRuns, c.after) << c.runs;
+        EXPECT_EQ(table.Format(catalogue)[0], "a_F=100=26-03-09=" + std::to_string(c.after) + "=0=")
+            << c.runs;
+    }
+}
+
 TEST_F(EntryStartFixture, ARowTheFileDidNotHoldTakesTheEntrysName) {
     RecordStart(results, 3, catalogue.Entry(3), "26-03-09");
     EXPECT_EQ(results.Row(3).ResultName, "n_F");

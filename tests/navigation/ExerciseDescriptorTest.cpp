@@ -99,4 +99,53 @@ TEST(ExerciseDescriptor, BrokenFilesNameTheLine) {
     }
 }
 
+// Numbers no screen can use would overflow the arithmetic that places them, and names that climb
+// out of their folder would open any file of the machine.
+TEST(ExerciseDescriptor, NumbersOutOfRangeAndNamesOutOfTheirFolderAreRefused) {
+    const struct {
+        const char* name;
+        std::size_t line;
+        std::string text;
+        const char* problem;
+    } cases[] = {
+        {"a huge font size", 0, "Polecenie:20,20,530,Arial CE,99999999,Tekst", "wielkość czcionki"},
+        {"a font size of 0", 0, "Polecenie:20,20,530,Arial CE,0,Tekst", "wielkość czcionki"},
+        {"an instruction far left", 0, "Polecenie:-2147483648,20,530,Arial CE,12,Tekst",
+         "lewa krawędź"},
+        {"a work area at the largest x", 1, "Ramka:2147483647,120,520,330", "lewa krawędź"},
+        {"a work area too wide", 1, "Ramka:30,120,10001,330", "szerokość"},
+        {"a work area too high", 1, "Ramka:30,120,520,-10001", "wysokość"},
+        {"a background above the folder", 2, "Tlo:..\\..\\..\\etc\\tlo", "obrazek tła"},
+        {"a picture above the folder", 3, "Obrazki:   a=../../x", "obrazek"},
+        {"an advice page above the folder", 5, "Dobre rady: R01,..\\Login\\1\\dane",
+         "strona dobrych rad"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> lines = descriptorLines();
+        lines[c.line] = c.text;
+        try {
+            ExerciseDescriptor::Parse(lines, "/inst/1_FL/x.fcs");
+            ADD_FAILURE() << c.name << ": accepted";
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.file(), "/inst/1_FL/x.fcs") << c.name;
+            EXPECT_EQ(error.line(), static_cast<int>(c.line) + 1) << c.name;
+            EXPECT_NE(error.problem().find(c.problem), std::string::npos)
+                << c.name << ": " << error.problem();
+        }
+    }
+}
+
+TEST(ExerciseDescriptor, TheEdgesOfTheRangesAreRead) {
+    std::vector<std::string> lines = descriptorLines();
+    lines[0] = "Polecenie:-10000,10000,530,Arial CE,1000,Tekst";
+    lines[1] = "Ramka:10000,-10000,520,330";
+    lines[2] = "Tlo:obrazy\\..\\tlo01";
+    const ExerciseDescriptor d = ExerciseDescriptor::Parse(lines, "x.fcs");
+    EXPECT_EQ(d.InstructionLeft, -10000);
+    EXPECT_EQ(d.InstructionFontSize, 1000);
+    EXPECT_EQ(d.WorkAreaLeft, 10000);
+    EXPECT_EQ(d.WorkAreaTop, -10000);
+    EXPECT_EQ(d.BackgroundName, "obrazy\\..\\tlo01");
+}
+
 } // namespace

@@ -37,6 +37,24 @@ TEST(ResultFile, APupilsFileReadAndSavedAgainIsTheSameFile) {
     EXPECT_EQ(FileBytes(tree.path() / "Zelmora/Login/Ola/dane.txt"), bytes);
 }
 
+TEST(ResultFile, ACatalogueThatShrankKeepsThePupilsLaterRowsAndValues) {
+    TempTree tree;
+    const std::string bytes = "zdanie_S=75=05.03.2024=2=8=4=6=\r\n"
+                              "g\xb3oski_FO=100=06.03.2024=1=4=\r\n"
+                              "wyrazy_SL=050=07.03.2024=3=2=\r\n";
+    tree.write("Login/ola/dane.txt", bytes);
+    const QString path = ResultFilePath(QString::fromStdString(tree.path().string()) + "/", "ola");
+    const ExerciseCatalogue shrunk =
+        ExerciseCatalogue::Parse({"zdanie_S =Test=x=(s)= =2="}, "_Spis.txt");
+
+    ResultTable table = LoadResults(path, shrunk);
+    table.SetPoints(1, 0, 12);
+    SaveResults(path, shrunk, table);
+    EXPECT_EQ(FileBytes(tree.path() / "Login/ola/dane.txt"), "zdanie_S=75=05.03.2024=2=12=4=6=\r\n"
+                                                             "g\xb3oski_FO=100=06.03.2024=1=4=\r\n"
+                                                             "wyrazy_SL=050=07.03.2024=3=2=\r\n");
+}
+
 TEST(ResultFile, AFileThatCannotBeReadIsNamed) {
     TempTree tree;
     tree.write("Login/ola/dane.txt", "zdanie_S=75=05.03.2024=2=8=\r\n");

@@ -36,6 +36,36 @@ TEST(ResultTable, AFileReadAndWrittenAgainKeepsEveryByte) {
     EXPECT_EQ(table.Row(2).ResultPoints[2], 16);
 }
 
+TEST(ResultTable, WhatTheCatalogueNoLongerListsIsWrittenBackUnchanged) {
+    const std::vector<std::string> lines{
+        "rzeczownik_F=75=2024-03-05=3=6=",
+        "zdanie_S=94=05.03.2024=12=8=6=16=",
+        "g\xb3oski_FO=0=00-00-00=0=4=",
+        "przymiotnik_F=007=01.02.2024=2=03=9=x=",
+    };
+    const ExerciseCatalogue shrunk = ExerciseCatalogue::Parse(
+        {"rzeczownik_F =Rzeczownik=x=(s)= =2=", "zdanie_S =Test=x=(s)= =2="}, "_Spis.txt");
+    const ExerciseCatalogue lostComponents =
+        ExerciseCatalogue::Parse({"rzeczownik_F =Rzeczownik=x=(s)= =2=",
+                                  "zdanie_S =Test=x=(s)= =2=", "podmiot_S =.B Podmiot=x=(s)= =2="},
+                                 "_Spis.txt");
+    const struct {
+        const char* name;
+        const ExerciseCatalogue& catalogue;
+        long long total;
+    } cases[] = {
+        {"fewer entries", shrunk, 6 + 8 + 4 + 3},
+        {"a test with fewer components", lostComponents, 6 + 8 + 6 + 4 + 3},
+    };
+    for (const auto& c : cases) {
+        ResultTable table = ResultTable::Parse(lines, "dane.txt", c.catalogue);
+        EXPECT_EQ(table.TotalPoints(), c.total) << c.name;
+        EXPECT_EQ(table.Format(c.catalogue), lines) << c.name;
+        table.SetPoints(2, 0, 12);
+        EXPECT_EQ(table.Format(c.catalogue)[3], lines[3]) << c.name;
+    }
+}
+
 TEST(ResultTable, EntriesBeyondTheFileReadAsNeverStarted) {
     const ExerciseCatalogue catalogue = ThreeEntries();
     const ResultTable table =

@@ -2,11 +2,15 @@
 
 #include "CheckContext.h"
 #include "RequireFile.h"
+#include "TextEncoding.h"
 #include "navigation/ExerciseFolders.h"
 #include "platform/Codec.h"
 #include "platform/ContentPath.h"
+#include "shell/RootedFragment.h"
 #include "shell/TextServices.h"
 #include "users/Scoring.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -30,6 +34,11 @@ std::optional<long long> CheckWeight(const std::string& weight, const std::strin
 
 void RequireDescriptor(const CheckContext& context, std::string_view folder,
                        const std::string& name, int line, const char* what) {
+    if (!StaysInsideRoot(std::string(folder) + name)) {
+        context.report.error(context.installation.catalogueFile.name(), line,
+                             LeavesRootProblem(std::string("opis ") + what, Utf8(name)));
+        return;
+    }
     const QString path =
         ResolvePath(context.installation.installRoot, std::string(folder) + name + ".fcs");
     RequireFile(context.report, path, {context.installation.catalogueFile.name(), line},
@@ -83,4 +92,14 @@ void CheckDescriptors(const CheckContext& context) {
         [&context](std::string_view folder, const std::string& name, int line, const char* what) {
             RequireDescriptor(context, folder, name, line, what);
         });
+}
+
+void CheckCatalogueText(const CheckContext& context) {
+    const ListFile& file = context.installation.catalogueFile;
+    if (!QFileInfo(file.path).isFile())
+        return; // reported as missing
+    CheckTextEncoding(context.report, file.name(), file.lines);
+    if (context.installation.catalogue.Count() == 0)
+        context.report.error(file.name(), 0,
+                             "spis nie ma żadnej pozycji: wybór ćwiczeń i testów będzie pusty");
 }

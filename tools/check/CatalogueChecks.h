@@ -12,14 +12,29 @@ struct CheckContext;
 template <typename Visit>
 void ForEachStartableDescriptor(const ExerciseCatalogue& catalogue, Visit visit);
 
+// Calls `visit(fragment)` once for every distinct descriptor (letter case aside) the program can
+// start and may open: one whose name leads out of the installation is never opened, only
+// reported with the catalogue.
+template <typename Visit>
+void ForEachOpenableDescriptor(const ExerciseCatalogue& catalogue, Visit visit);
+
 // Weights that scoring cannot read, and entries whose points add up to nothing.
 void CheckWeights(const CheckContext& context);
 
 // Every entry and component has its descriptor in the folder the program will start it from.
 void CheckDescriptors(const CheckContext& context);
 
+// The catalogue's text as a whole: saved in the wrong encoding, NUL bytes, no entry at all.
+void CheckCatalogueText(const CheckContext& context);
+
 #include "navigation/Catalogue.h"
 #include "navigation/ExerciseFolders.h"
+#include "platform/Codec.h"
+#include "shell/RootedFragment.h"
+
+#include <QString>
+
+#include <set>
 
 template <typename Visit>
 void ForEachStartableDescriptor(const ExerciseCatalogue& catalogue, Visit visit) {
@@ -37,4 +52,18 @@ void ForEachStartableDescriptor(const ExerciseCatalogue& catalogue, Visit visit)
             visit(ComponentFolder(component.ComponentName), component.ComponentName, component.Line,
                   "składnika testu");
     }
+}
+
+template <typename Visit>
+void ForEachOpenableDescriptor(const ExerciseCatalogue& catalogue, Visit visit) {
+    std::set<QString> seen;
+    ForEachStartableDescriptor(
+        catalogue, [&](std::string_view folder, const std::string& name, int, const char*) {
+            const std::string descriptor = std::string(folder) + name + ".fcs";
+            if (!StaysInsideRoot(descriptor))
+                return;
+            const QString fragment = FromCp1250(descriptor);
+            if (seen.insert(fragment.toUpper()).second)
+                visit(fragment);
+        });
 }

@@ -3,6 +3,7 @@
 #include "CatalogueChecks.h"
 #include "CheckContext.h"
 #include "RequireFile.h"
+#include "TextEncoding.h"
 #include "exercises/ExerciseFiles.h"
 #include "exercises/ExerciseKinds.h"
 #include "exercises/KindRegistry.h"
@@ -12,8 +13,6 @@
 #include "shell/ContentError.h"
 
 #include <QFileInfo>
-
-#include <set>
 
 namespace {
 
@@ -26,6 +25,7 @@ std::string Utf8(std::string_view cp1250) {
 void CheckExerciseFile(const ExerciseKind& kind, const QString& path, Report& report) {
     if (!RequireFile(report, path, "brak pliku ćwiczenia"))
         return;
+    CheckTextFileEncoding(report, path);
     const KindRegistration* registration = RegistrationOf(kind.KindNumber);
     if (!registration)
         return;
@@ -40,8 +40,10 @@ void CheckOneExercise(const CheckContext& context, const QString& fragment) {
     if (!QFileInfo(descriptorPath).isFile())
         return; // reported with the catalogue's descriptors
     try {
+        const std::vector<std::string> lines = ReadTextLines(descriptorPath);
+        CheckTextEncoding(report, descriptorPath.toStdString(), lines);
         const ExerciseDescriptor descriptor =
-            ExerciseDescriptor::Parse(ReadTextLines(descriptorPath), descriptorPath.toStdString());
+            ExerciseDescriptor::Parse(lines, descriptorPath.toStdString());
         const ExerciseKind* kind = KindByName(descriptor.KindName);
         if (!kind) {
             report.error(descriptorPath.toStdString(), 7,
@@ -60,12 +62,7 @@ void CheckOneExercise(const CheckContext& context, const QString& fragment) {
 } // namespace
 
 void CheckExerciseFiles(const CheckContext& context) {
-    std::set<QString> checked;
-    ForEachStartableDescriptor(
-        context.installation.catalogue,
-        [&](std::string_view folder, const std::string& name, int, const char*) {
-            const QString fragment = FromCp1250(std::string(folder) + name + ".fcs");
-            if (checked.insert(fragment.toUpper()).second)
-                CheckOneExercise(context, fragment);
-        });
+    ForEachOpenableDescriptor(context.installation.catalogue, [&context](const QString& fragment) {
+        CheckOneExercise(context, fragment);
+    });
 }

@@ -3,6 +3,7 @@
 #include "CatalogueChecks.h"
 #include "CheckContext.h"
 #include "RequireFile.h"
+#include "TextEncoding.h"
 #include "exercises/ExerciseFiles.h"
 #include "exercises/ExerciseKinds.h"
 #include "guidance/InstructionText.h"
@@ -15,7 +16,6 @@
 #include <QFileInfo>
 
 #include <map>
-#include <set>
 
 namespace {
 
@@ -54,8 +54,10 @@ void CheckInstructionTexts(const CheckContext& context, const GuidanceUse& use) 
             continue;
         }
         try {
+            const std::vector<std::string> lines = ReadTextLines(path);
+            CheckTextEncoding(report, path.toStdString(), lines);
             InstructionText text;
-            text.Load(ReadTextLines(path));
+            text.Load(lines);
             if (text.Truncated())
                 report.warning(path.toStdString(), 0,
                                "tekst ma więcej niż 300 wyrazów; panel pokaże tylko pierwsze 300");
@@ -69,10 +71,10 @@ void CheckAdvicePages(const CheckContext& context, const GuidanceUse& use) {
     Report& report = context.report;
     for (const auto& [page, descriptor] : use.advicePages) {
         const QString name = FromCp1250(page);
-        RequireFile(report,
-                    ResolvePath(context.installation.installRoot,
-                                QStringLiteral("\\Ravozore\\") + name + ".txt"),
-                    {descriptor, 6}, "brak strony dobrych rad");
+        const QString text = ResolvePath(context.installation.installRoot,
+                                         QStringLiteral("\\Ravozore\\") + name + ".txt");
+        if (RequireFile(report, text, {descriptor, 6}, "brak strony dobrych rad"))
+            CheckTextFileEncoding(report, text);
         RequireFile(report,
                     ResolvePath(context.installation.contentRoot,
                                 QStringLiteral("\\Sound\\") + name + ".wav"),
@@ -84,14 +86,8 @@ void CheckAdvicePages(const CheckContext& context, const GuidanceUse& use) {
 
 void CheckGuidanceTexts(const CheckContext& context) {
     GuidanceUse use;
-    std::set<QString> seen;
-    ForEachStartableDescriptor(
-        context.installation.catalogue,
-        [&](std::string_view folder, const std::string& name, int, const char*) {
-            const QString fragment = FromCp1250(std::string(folder) + name + ".fcs");
-            if (seen.insert(fragment.toUpper()).second)
-                CollectUse(context, fragment, use);
-        });
+    ForEachOpenableDescriptor(context.installation.catalogue,
+                              [&](const QString& fragment) { CollectUse(context, fragment, use); });
     CheckInstructionTexts(context, use);
     CheckAdvicePages(context, use);
 }

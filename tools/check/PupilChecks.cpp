@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -38,10 +39,42 @@ void CheckFacePictures(const CheckContext& context, const FaceList& faces) {
     }
 }
 
+// Lines the program reads under another entry than they were written for, and lines or values
+// it keeps without understanding them, because the catalogue changed after the pupil's file was
+// written. A file shorter than the catalogue needs no word: its missing entries read as never
+// started.
+void CheckResultsMatchCatalogue(Report& report, const std::string& file,
+                                const ExerciseCatalogue& catalogue, const ResultTable& results) {
+    const int shared = std::min(results.FileLineCount(), catalogue.Count());
+    for (int entry = 1; entry <= shared; ++entry) {
+        const std::string& written = results.Row(entry).ResultName;
+        const std::string& listed = catalogue.Entry(entry).EntryName;
+        if (written != listed)
+            report.warning(file, entry,
+                           "wiersz zapisano dla „" + Utf8(written) + "”, a pozycja " +
+                               std::to_string(entry) + " spisu ćwiczeń to „" + Utf8(listed) +
+                               "”; program przypisze te wyniki pozycji ze spisu");
+        if (const int beyond = results.ValuesBeyond(entry); beyond > 0)
+            report.warning(file, entry,
+                           "wiersz ma " + std::to_string(beyond) +
+                               " wartości ponad składniki, które spis ćwiczeń podaje dla tej "
+                               "pozycji (" +
+                               std::to_string(catalogue.Entry(entry).ComponentCount()) +
+                               "); program zachowa je bez zmian");
+    }
+    if (results.FileLineCount() > catalogue.Count())
+        report.warning(file, catalogue.Count() + 1,
+                       "plik ma " + std::to_string(results.FileLineCount()) +
+                           " wierszy, a spis ćwiczeń " + std::to_string(catalogue.Count()) +
+                           " pozycji; program zachowa wiersze ponad spis bez zmian");
+}
+
 void CheckResultFile(const CheckContext& context, const std::string& folder) {
     const QString path = ResultFilePath(context.installation.installRoot, folder);
     try {
-        LoadResults(path, context.installation.catalogue);
+        CheckResultsMatchCatalogue(context.report, path.toStdString(),
+                                   context.installation.catalogue,
+                                   LoadResults(path, context.installation.catalogue));
     } catch (const ContentError& fault) {
         context.report.error(fault.file(), fault.line(),
                              fault.problem() + "; ten uczeń nie zaloguje się, dopóki plik nie "

@@ -13,11 +13,11 @@ std::string FormatFinding(const Finding& finding) {
 }
 
 void Report::error(std::string file, int line, std::string message) {
-    m_findings.push_back({std::move(file), line, Severity::Error, std::move(message)});
+    m_findings.push_back({std::move(file), line, Severity::Error, PrintableMessage(message)});
 }
 
 void Report::warning(std::string file, int line, std::string message) {
-    m_findings.push_back({std::move(file), line, Severity::Warning, std::move(message)});
+    m_findings.push_back({std::move(file), line, Severity::Warning, PrintableMessage(message)});
 }
 
 void Report::refusal(const ContentError& refusal) {

@@ -197,6 +197,35 @@ TEST_F(SpacjeFixture, UnknownAndUnbuiltKindsAreRefusedWithAMessage) {
     EXPECT_EQ(program.Running().CurrentExerciseName, "NIE_F");
 }
 
+// Files planted beside the installation, reachable only through "..": the start must refuse.
+TEST_F(SpacjeFixture, NamesThatLeaveTheirFolderAreRefusedWithAMessage) {
+    const TempTree& tree = test.installation.tree();
+    tree.write("obcy_F.fcs", Descriptor);
+    tree.write("obcy_F.spc", SpacjeFile);
+    std::string outsideBackground = Descriptor;
+    outsideBackground.replace(outsideBackground.find("Tlo:tlo01"), 9, "Tlo:..\\1_FL\\tlo01");
+    tree.write("Zelmora/1_FL/tlo_F.fcs", outsideBackground);
+    tree.write("Zelmora/1_FL/tlo_F.spc", SpacjeFile);
+    const struct {
+        const char* name;
+        QString fragment;
+        QString shown;
+    } cases[] = {
+        {"a descriptor above the installation", QStringLiteral("\\1_FL\\..\\..\\obcy_F.fcs"),
+         QStringLiteral("poza folderem")},
+        {"a background above the area folder", QStringLiteral("\\1_FL\\tlo_F.fcs"),
+         QStringLiteral("(wiersz 3)")},
+    };
+    for (const auto& c : cases) {
+        test.messages.shown.clear();
+        EXPECT_FALSE(program.StartExercise(c.fragment)) << c.name;
+        ASSERT_EQ(test.messages.shown.size(), 1) << c.name;
+        EXPECT_TRUE(test.messages.shown.front().contains(c.shown))
+            << c.name << ": " << test.messages.shown.front().toStdString();
+        EXPECT_EQ(program.Running().CurrentExerciseName, "NIE_F") << c.name;
+    }
+}
+
 TEST_F(SpacjeFixture, ASolvedPlainExerciseShowsItsSummaryAndIsSaved) {
     const QString resultFile =
         QString::fromStdString((test.installation.tree().path() / "dane.txt").string());

@@ -1,4 +1,5 @@
 #include "check/CheckInstallation.h"
+#include "CheckedExercises.h"
 #include "check/Report.h"
 #include "shell/TextLines.h"
 #include "support/MiniInstallation.h"
@@ -40,26 +41,6 @@ const std::string FleksjaTest = "test_F =Test z fleksji=x=(rzecz)= =1=";
 
 void WriteCatalogue(const MiniInstallation& mini, const std::vector<std::string>& lines) {
     mini.tree().write("Zelmora/_Spis.txt", joinCrLf(lines));
-}
-
-// A spaces exercise for each descriptor path, with its exercise file and its area's background.
-void AddDescriptors(const MiniInstallation& mini, const std::vector<std::string>& files) {
-    for (const std::string& file : files) {
-        mini.tree().write(
-            "Zelmora/" + file,
-            "Polecenie:20,20,500,Arial CE,10,Popraw.\r\nRamka:30,120,500,300\r\n"
-            "Tlo:tlo01\r\nObrazki:   aaa\r\nTemat:   x\r\nDobre rady: 0\r\nR: Spacje\r\n");
-        mini.tree().write("Zelmora/" + file.substr(0, file.size() - 4) + ".spc",
-                          "Ile linii: 1\r\nA*$b*c*b*\r\n");
-        const std::string area = file.substr(0, file.find('/'));
-        const auto background = mini.tree().path() / "CD" / area / "tlo01.bmp";
-        if (!std::filesystem::exists(background)) {
-            std::filesystem::create_directories(background.parent_path());
-            QImage picture(8, 8, QImage::Format_RGB32);
-            picture.fill(Qt::white);
-            picture.save(QString::fromStdString(background.string()), "BMP");
-        }
-    }
 }
 
 void WriteSettingsLines(const MiniInstallation& mini, std::vector<std::string> lines) {
@@ -194,7 +175,8 @@ const CheckCase BrokenCases[] = {
                  "Polecenie:20,20,500,Arial CE,10,Popraw.\r\nRamka:30,120,500,300\r\n"
                  "Tlo:tlo01\r\nObrazki:   aaa\r\nTemat:   x\r\nDobre rady: 0\r\nR: Listy\r\n");
          mini.tree().write("Zelmora/Info/Listy.txt", "Wybierz wyraz z listy.\r\n");
-         mini.tree().write("Zelmora/1_FL/odmiana_F.lst", "nic, co czyta ćwiczenie ze spacjami\r\n");
+         mini.tree().write("Zelmora/1_FL/odmiana_F.lst",
+                           "nic, co czyta \xe6wiczenie ze spacjami\r\n");
      },
      {{"Zelmora/2_SK/zdanie_S.lst", 0, Severity::Error, "brak pliku ćwiczenia"}},
      Verdict::Errors},
@@ -332,6 +314,70 @@ const CheckCase BrokenCases[] = {
      },
      {{"Zelmora/Login/1/dane.txt", 1, Severity::Error, "brak pola: punkty składnika 1"}},
      Verdict::Errors},
+    {"ResultFileWrittenForAnotherCatalogue",
+     [](const MiniInstallation& mini) {
+         WriteCatalogue(mini, {FleksjaTest, Exercise});
+         AddDescriptors(mini, {"1_FL/test_F.fcs", "1_FL/odmiana_F.fcs"});
+         mini.tree().write("Zelmora/Login/Logosy.txt", "Ola=1=1=woman\r\n");
+         mini.tree().write("Zelmora/Login/1/dane.txt",
+                           "test_F=0=00-00-00=0=0=\r\nzdanie_S=0=00-00-00=0=0=4=4=\r\n"
+                           "odmiana_F=0=00-00-00=0=0=\r\n");
+     },
+     {{"Zelmora/Login/1/dane.txt", 2, Severity::Warning, "pozycja 2 spisu ćwiczeń to „odmiana_F”"},
+      {"Zelmora/Login/1/dane.txt", 2, Severity::Warning, "ma 2 wartości ponad składniki"},
+      {"Zelmora/Login/1/dane.txt", 3, Severity::Warning, "plik ma 3 wierszy"}},
+     Verdict::Clean},
+    {"NamesThatLeaveTheirFolder",
+     [](const MiniInstallation& mini) {
+         WriteCatalogue(mini, {"..\\..\\Login\\1\\x_F =Obcy=x=(rzecz)= =1=", Exercise});
+         AddDescriptors(mini, {"1_FL/odmiana_F.fcs"});
+         mini.tree().write("Zelmora/1_FL/odmiana_F.fcs",
+                           "Polecenie:20,20,500,Arial CE,10,Popraw.\r\nRamka:30,120,500,300\r\n"
+                           "Tlo:..\\..\\tlo01\r\nObrazki:   aaa\r\nTemat:   x\r\n"
+                           "Dobre rady: 0\r\nR: Spacje\r\n");
+     },
+     {{"Zelmora/_Spis.txt", 1, Severity::Error, "poza folderem"},
+      {"Zelmora/1_FL/odmiana_F.fcs", 3, Severity::Error, "obrazek tła"}},
+     Verdict::Errors},
+    {"CatalogueWithoutEntries",
+     [](const MiniInstallation& mini) { WriteCatalogue(mini, {}); },
+     {{"Zelmora/_Spis.txt", 0, Severity::Error, "nie ma żadnej pozycji"}},
+     Verdict::Errors},
+    // "ż" as UTF-8 writes two bytes the program reads as two other letters.
+    {"TextsSavedAsUtf8",
+     [](const MiniInstallation& mini) {
+         WriteCatalogue(mini, {"odmiana_F =Odmiana=x=(rzecz)= =2=",
+                               "zdanie_S =Zdanie z \xC5\xBC=x=(skl)= =1="});
+         AddDescriptors(mini, {"1_FL/odmiana_F.fcs", "2_SK/zdanie_S.fcs"});
+         mini.tree().write("Zelmora/1_FL/odmiana_F.spc",
+                           "Ile linii: 2\r\nA*$b*c*b*\r\nMo*$\xC5\xBC*e*\xC5\xBC*\r\n");
+         mini.tree().write("Zelmora/Info/Spacje.txt", "Popraw \xC5\xBC.\r\n");
+     },
+     {{"Zelmora/_Spis.txt", 2, Severity::Error, "UTF-8"},
+      {"Zelmora/1_FL/odmiana_F.spc", 3, Severity::Error, "UTF-8"},
+      {"Zelmora/Info/Spacje.txt", 1, Severity::Error, "UTF-8"}},
+     Verdict::Errors},
+    // Windows-1250 Polish letters are no UTF-8, whatever bytes follow them.
+    {"Windows1250TextsAreNoUtf8",
+     [](const MiniInstallation& mini) {
+         mini.tree().write("Zelmora/1_FL/rzeczownik_F.spc",
+                           "Ile linii: 1\r\nMo*$\xBF*e*\xBF\xA9*\r\n");
+         mini.tree().write("Zelmora/Info/Spacje.txt", "Popraw \x84tak\x94 \xB3\xB9ka.\r\n");
+     },
+     {},
+     Verdict::Clean},
+    {"NulBytesInNamesAndAnswers",
+     [](const MiniInstallation& mini) {
+         WriteCatalogue(mini, {"odmiana_F =Odmiana=x=(rzecz)= =2=",
+                               std::string("zd\0anie_S =Zdanie=x=(skl)= =1=", 30)});
+         AddDescriptors(mini, {"1_FL/odmiana_F.fcs"});
+         mini.tree().write("Zelmora/1_FL/odmiana_F.spc",
+                           std::string("Ile linii: 1\r\nA*$b*c*b\0*\r\n", 26));
+     },
+     {{"Zelmora/_Spis.txt", 2, Severity::Error, "bajt NUL"},
+      {"Zelmora/_Spis.txt", 2, Severity::Error, "„zd\\0anie_S”"},
+      {"Zelmora/1_FL/odmiana_F.spc", 2, Severity::Error, "bajt NUL"}},
+     Verdict::Errors},
     {"ResultFileWithAValueThatIsNoNumber",
      [](const MiniInstallation& mini) {
          mini.tree().write("Zelmora/Login/Logosy.txt", "Ola=1=1=woman\r\n");
@@ -387,6 +433,7 @@ class BrokenInstallation : public testing::TestWithParam<CheckCase> {};
 TEST_P(BrokenInstallation, IsReportedWhereItIsBroken) {
     const CheckCase& c = GetParam();
     const MiniInstallation mini;
+    WriteOneExercise(mini);
     c.prepare(mini);
     Report report;
     EXPECT_EQ(CheckInstallation(mini.installRoot(), report), c.verdict);
@@ -403,6 +450,7 @@ TEST_P(BrokenInstallation, IsReportedWhereItIsBroken) {
         EXPECT_EQ(findings[i].severity, expected.severity) << findings[i].message;
         EXPECT_NE(findings[i].message.find(expected.fragment), std::string::npos)
             << findings[i].message << "\nexpected to hold: " << expected.fragment;
+        EXPECT_EQ(findings[i].message.find('\0'), std::string::npos) << findings[i].message;
     }
 }
 

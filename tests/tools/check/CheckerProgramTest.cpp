@@ -1,3 +1,4 @@
+#include "CheckedExercises.h"
 #include "shell/TextLines.h"
 #include "support/MiniInstallation.h"
 
@@ -30,6 +31,7 @@ TEST(CheckerProgram, TheDemoInstallationChecksClean) {
 
 TEST(CheckerProgram, ExitStatusAndReportLines) {
     const MiniInstallation clean;
+    WriteOneExercise(clean);
     const MiniInstallation broken;
     broken.tree().write("Zelmora/_Spis.txt", joinCrLf({"odmiana_F =Odmiana=x=(rzecz)= =dwa="}));
     broken.tree().write("Zelmora/1_FL/odmiana_F.fcs", "");
