@@ -20,14 +20,12 @@
 #include "platform/Codec.h"
 #include "platform/ContentPath.h"
 #include "platform/MediaPlayer.h"
-#include "platform/TextFiles.h"
 #include "platform/UserMessages.h"
 #include "shell/ContentError.h"
 #include "shell/FrmPodklad.h"
 #include "shell/FrmZapytanie.h"
 #include "shell/SharedServices.h"
 #include "shell/StartUp.h"
-#include "shell/TextLines.h"
 #include "users/FrmChangeFace.h"
 #include "users/FrmLogin.h"
 #include "users/FrmNewLogin.h"
@@ -148,8 +146,7 @@ bool Program::ReadSettings() {
 
 void Program::WriteSettings() {
     try {
-        WriteFileAtomically(m_paths.InstallPath(QStringLiteral("\\Dravik.ini")),
-                            joinCrLf(FormatSettings(m_settings)));
+        SaveSettingsFile(m_paths.InstallRoot(), m_settings);
     } catch (const ContentError& error) {
         Messages().showMessage(DescribeContentError(error));
     }
@@ -223,7 +220,13 @@ void Program::ConfirmQuit() {
         Messages().beep();
         return;
     }
-    m_resultFile.SaveResults();
+    // The pupil has just been told why their results were not written; they may rather free
+    // some space and quit again than lose this run's work.
+    if (!m_resultFile.SaveResults() &&
+        m_zapytanie->Ask(m_paths.ContentPath(QStringLiteral("\\Back\\Zapyt.bmp")),
+                         QStringLiteral("Wyniki nie zostały zapisane. Czy mimo to zakończyć "
+                                        "działanie programu ?")) != 1)
+        return;
     if (m_services->SoundPlayer().mode() == MediaMode::Open)
         m_services->SoundPlayer().close();
     m_login->close();

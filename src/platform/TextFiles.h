@@ -13,6 +13,7 @@ std::string ReadFileBytes(const QString& path);
 std::vector<std::string> ReadTextLines(const QString& path);
 
 // Writes through a temporary file in the same folder that is then renamed over the old one,
-// so a crash or power cut leaves the old file or the new one, never half of it. A failure
-// raises a ContentError naming the file.
+// so a crash or power cut leaves the old file or the new one, never half of it. A failure (a
+// full disk included) raises a ContentError naming the file and its cause, and leaves the old
+// file and no temporary one behind.
 void WriteFileAtomically(const QString& path, std::string_view bytes);

@@ -5,10 +5,16 @@
 #include "platform/ContentPath.h"
 #include "platform/TextFiles.h"
 #include "shell/Settings.h"
+#include "shell/TextLines.h"
 
 Settings LoadSettingsFile(const QString& installRoot) {
     const QString path = ResolvePath(installRoot, QString::fromLatin1(SettingsFile));
     return ParseSettings(ReadTextLines(path), path.toStdString());
+}
+
+void SaveSettingsFile(const QString& installRoot, const Settings& settings) {
+    WriteFileAtomically(ResolvePath(installRoot, QString::fromLatin1(SettingsFile)),
+                        joinCrLf(FormatSettings(settings)));
 }
 
 std::optional<QString> MissingContentMessage(const QString& installRoot,

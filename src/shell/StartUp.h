@@ -13,6 +13,9 @@ inline constexpr char SettingsFile[] = "\\Dravik.ini";
 // Reads the settings file below InstallRoot. A missing, unreadable or short file raises a
 // ContentError naming the file and what is missing.
 Settings LoadSettingsFile(const QString& installRoot);
+// Rewrites the settings file whole. A failure raises a ContentError naming the file and keeps
+// the old one.
+void SaveSettingsFile(const QString& installRoot, const Settings& settings);
 
 // The two files whose absence stops the start: one in the content (below ContentRoot) and one
 // in the installation (appended to InstallRoot as it is, without a leading separator).

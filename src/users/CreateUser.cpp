@@ -28,6 +28,9 @@ QString RefusalText(NameRefusal refusal) {
         return QStringLiteral("Takie imię już jest na liscie");
     case NameRefusal::HoldsSeparator:
         return QStringLiteral("Imię nie może zawierać znaku „=”. Wpisz je bez tego znaku.");
+    case NameRefusal::TooLong:
+        return QStringLiteral("Imię może mieć najwyżej %1 znaków. Wpisz krótsze.")
+            .arg(UserRegistry::MaxNameLength);
     case NameRefusal::None:
     case NameRefusal::Blank:
         break;
@@ -35,7 +38,8 @@ QString RefusalText(NameRefusal refusal) {
     return {};
 }
 
-// The new pupil's folder with its result file; on a refusal, nothing is left behind.
+// The new pupil's folder with its result file; on a refusal, nothing is left behind. An empty
+// folder that was there already is used as it is and left as it was.
 class NewFolder {
 public:
     explicit NewFolder(QString path)
@@ -43,28 +47,45 @@ public:
     NewFolder(const NewFolder&) = delete;
     NewFolder& operator=(const NewFolder&) = delete;
     ~NewFolder() {
-        if (!m_made || m_kept)
+        if (!m_ready || m_kept)
             return;
         QFile::remove(QDir(m_path).filePath(QStringLiteral("dane.txt")));
-        QDir().rmdir(m_path);
+        if (m_madeHere)
+            QDir().rmdir(m_path);
         ForgetFolderListing(QFileInfo(m_path).absolutePath());
     }
 
-    // False when the folder exists already or cannot be made.
+    // False when something other than a folder is in the way or the folder cannot be made.
     bool Make() {
-        if (QFileInfo::exists(m_path) || !QDir().mkpath(m_path))
+        const QFileInfo info(m_path);
+        const bool existed = info.exists();
+        if (existed ? !info.isDir() : !QDir().mkpath(m_path))
             return false;
-        m_made = true;
-        ForgetFolderListing(QFileInfo(m_path).absolutePath());
+        m_madeHere = !existed;
+        m_ready = true;
+        ForgetFolderListing(info.absolutePath());
         return true;
     }
     void Keep() { m_kept = true; }
 
 private:
     QString m_path;
-    bool m_made = false;
+    bool m_ready = false;
+    bool m_madeHere = false;
     bool m_kept = false;
 };
+
+// A folder number nobody may get: something lies there. An empty folder holds nothing to lose
+// and is most likely what an interrupted sign-up left, so it is taken rather than skipped.
+bool OccupiedOnDisk(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return false;
+    if (!info.isDir())
+        return true;
+    return !QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System |
+                               QDir::NoDotAndDotDot);
+}
 
 } // namespace
 
@@ -117,20 +138,25 @@ std::optional<int> CreateUser(const ProgramPaths& paths, PupilAccounts& accounts
         return std::nullopt;
     }
 
-    const std::string folder = registry.NextFolder();
+    const std::string folder = registry.NextFolder([&paths](const std::string& number) {
+        return OccupiedOnDisk(UserFolderPath(paths.InstallRoot(), number));
+    });
     NewFolder made(UserFolderPath(paths.InstallRoot(), folder));
     if (!made.Make()) {
         messages.showTitledMessage(Failure, WriteFailed);
         return std::nullopt;
     }
-    const int index = registry.Add(bytes, face, woman);
+    std::optional<int> index;
     try {
         SaveResults(ResultFilePath(paths.InstallRoot(), folder), accounts.catalogue,
                     ResultTable::NewPupil(accounts.catalogue));
+        index = registry.Add(bytes, folder, face, woman);
         SaveUserRegistry(paths.InstallRoot(), registry);
-    } catch (const ContentError&) {
-        registry.RemoveLast();
-        messages.showTitledMessage(Failure, WriteFailed);
+    } catch (const ContentError& error) {
+        if (index)
+            registry.RemoveLast();
+        messages.showTitledMessage(Failure, WriteFailed + QStringLiteral("\n\n") +
+                                                DescribeContentError(error));
         return std::nullopt;
     }
     made.Keep();

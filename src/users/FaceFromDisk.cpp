@@ -55,7 +55,7 @@ std::optional<int> AddFaceFromDisk(const ProgramPaths& paths, FaceList& faces,
         messages.showTitledMessage(
             QStringLiteral("UWAGA !!!"),
             QStringLiteral("W spisie jest już %1 podobizn i więcej się nie zmieści.")
-                .arg(FaceList::Capacity));
+                .arg(FaceList::MaxRead));
         return std::nullopt;
     }
     const QImage picture = LoadPicture(file);

@@ -10,9 +10,9 @@
 // bytes.
 class FaceList {
 public:
-    // The lines read from the file; faces added from disk may follow up to the capacity.
+    // The lines read from the file. Faces added from disk stop there too: one more would be
+    // written and then refused at the next start, and the pupil wearing it would lose it.
     static constexpr int MaxRead = 299;
-    static constexpr int Capacity = 350;
 
     // The non-blank lines of spis.txt, trimmed, in file order. A face beyond MaxRead is handed
     // to `report` and ends the reading; the list is then never written back, so the file keeps
@@ -41,7 +41,7 @@ public:
     // Whether the list may be written back; when not, why not (a text to show).
     bool Writable() const { return m_fault.empty(); }
     const std::string& Fault() const { return m_fault; }
-    bool Full() const { return Count() >= Capacity; }
+    bool Full() const { return Count() >= MaxRead; }
     // Appends a face and answers its number.
     int Add(const std::string& name);
     void RemoveLast();

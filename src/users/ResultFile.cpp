@@ -2,6 +2,7 @@
 
 #include "platform/ContentPath.h"
 #include "platform/TextFiles.h"
+#include "shell/ContentError.h"
 #include "shell/TextLines.h"
 
 #include <string>
@@ -16,5 +17,15 @@ ResultTable LoadResults(const QString& path, const ExerciseCatalogue& catalogue)
 
 void SaveResults(const QString& path, const ExerciseCatalogue& catalogue,
                  const ResultTable& table) {
-    WriteFileAtomically(path, joinCrLf(table.Format(catalogue)));
+    const std::vector<std::string> lines = table.Format(catalogue);
+    // A field can grow until an "=" lands where the reader's search cannot see it; such a
+    // file would lock the pupil out at the next sign-in, so the old one is kept instead.
+    try {
+        ResultTable::Parse(lines, path.toStdString(), catalogue);
+    } catch (const ContentError& unreadable) {
+        throw ContentError(path.toStdString(), unreadable.line(),
+                           "zapisany wiersz byłby nieczytelny (" + unreadable.problem() +
+                               "); plik pozostaje bez zmian");
+    }
+    WriteFileAtomically(path, joinCrLf(lines));
 }

@@ -14,5 +14,6 @@ QString ResultFilePath(const QString& installRoot, std::string_view folder);
 ResultTable LoadResults(const QString& path, const ExerciseCatalogue& catalogue);
 
 // Writes the table as a pupil's dane.txt through a temporary file renamed over the old one,
-// so a failure leaves the old file whole. A failure raises a ContentError naming the file.
+// so a failure leaves the old file whole. A failure, or lines the reader would refuse, raise a
+// ContentError naming the file.
 void SaveResults(const QString& path, const ExerciseCatalogue& catalogue, const ResultTable& table);

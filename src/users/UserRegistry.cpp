@@ -5,6 +5,7 @@
 #include "shell/TextServices.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -142,14 +143,39 @@ NameRefusal UserRegistry::CheckNewName(const std::string& name) const {
         return NameRefusal::Blank;
     if (name.find('=') != std::string::npos)
         return NameRefusal::HoldsSeparator;
+    if (name.size() > MaxNameLength)
+        return NameRefusal::TooLong;
     if (Find(name))
         return NameRefusal::Taken;
     return NameRefusal::None;
 }
 
-int UserRegistry::Add(const std::string& name, int face, bool woman) {
+std::optional<std::string> UserRegistry::FolderField(const std::string& line) {
+    const Separators s = FindSeparators(line);
+    if (!Found(s.first) || !Found(s.second))
+        return std::nullopt;
+    return FieldBetween(line, s.first, s.second);
+}
+
+std::string
+UserRegistry::NextFolder(const std::function<bool(const std::string&)>& occupied) const {
+    std::set<std::string> named;
+    for (const StoredLine& line : m_lines) {
+        if (auto folder = FolderField(line.Text))
+            named.insert(std::move(*folder));
+    }
+    for (long long number = Count() + 1;; ++number) {
+        const std::string folder = std::to_string(number);
+        if (!named.contains(folder) && !(occupied && occupied(folder)))
+            return folder;
+    }
+}
+
+int UserRegistry::Add(const std::string& name, const std::string& folder, int face, bool woman) {
     const std::string line =
-        name + "=" + NextFolder() + "=" + std::to_string(face) + "=" + (woman ? "woman" : "man");
+        name + "=" + folder + "=" + std::to_string(face) + "=" + (woman ? "woman" : "man");
+    if (const auto problem = Unusable(line))
+        throw ContentError(m_fileName, Count() + 1, "nowy wiersz byłby nieczytelny: " + *problem);
     m_lines.push_back({line, Count() + 1});
     return Count() - 1;
 }
@@ -164,8 +190,16 @@ void UserRegistry::RestoreLine(int index, std::string text) {
 
 void UserRegistry::SetFace(int index, int face) {
     const UserRecord record = Record(index);
-    m_lines.at(Index(index)).Text =
+    StoredLine& line = m_lines.at(Index(index));
+    std::string changed =
         record.Name + "=" + record.Folder + "=" + std::to_string(face) + "=" + record.UserSex;
+    if (Unusable(changed))
+        throw ContentError(m_fileName, line.FileLine,
+                           "imię ucznia jest tak długie, że z podobizną nr " +
+                               std::to_string(face) +
+                               " program nie odczytałby jego wiersza i uczeń nie mógłby się "
+                               "zalogować; podobizna pozostaje bez zmian");
+    line.Text = std::move(changed);
 }
 
 std::vector<std::string> UserRegistry::Format() const {

@@ -2,6 +2,7 @@
 
 #include "shell/ContentError.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ enum class NameRefusal {
     Blank,          // nothing was typed: nothing happens
     Taken,          // another pupil has exactly this name
     HoldsSeparator, // "=" cuts registry lines, so the other fields would be misread
+    TooLong,        // longer than the name field of the new-pupil screen takes
 };
 
 // The pupils of the installation: the lines of Login\Logosy.txt, kept as read and written back
@@ -31,6 +33,9 @@ public:
     static constexpr int MaxLines = 1500;
     // The user count of the last free line would be wrong, so one line stays free.
     static constexpr int MaxUsers = MaxLines - 1;
+    // What the new-pupil screen lets a pupil type. It keeps the line's every "=" far from
+    // where the reader's search stops seeing them, whatever folder and face follow.
+    static constexpr std::size_t MaxNameLength = 12;
 
     // The lines of Logosy.txt, blank ones skipped. What makes a line unusable, a face number
     // outside 1..faceCount, and a line beyond MaxLines are handed to `report`; the lines stay
@@ -63,16 +68,22 @@ public:
     // Why `name` (trimmed already) cannot become a new pupil, or None.
     NameRefusal CheckNewName(const std::string& name) const;
     bool Full() const { return Count() >= MaxUsers; }
-    // The folder the next pupil gets: the user count plus one.
-    std::string NextFolder() const { return std::to_string(Count() + 1); }
-    // Appends name "=" NextFolder() "=" face "=" sex; answers the new pupil's index.
-    int Add(const std::string& name, int face, bool woman);
+    // The folder the next pupil gets: the first number from the user count plus one that no
+    // registry line names and that `occupied` (asked about what lies on the disk) lets go.
+    // Numbers are never taken twice, so a gap or a folder left behind cannot block sign-ups.
+    std::string NextFolder(const std::function<bool(const std::string&)>& occupied = {}) const;
+    // Appends name "=" folder "=" face "=" sex; answers the new pupil's index.
+    int Add(const std::string& name, int face, bool woman) {
+        return Add(name, NextFolder(), face, woman);
+    }
+    int Add(const std::string& name, const std::string& folder, int face, bool woman);
     // Takes the last line back, when writing it out failed.
     void RemoveLast();
     // Puts a line back as the file still holds it, when writing a change failed.
     void RestoreLine(int index, std::string text);
-    // Rewrites a line with another face, keeping its name, folder and sex; a line nobody can
-    // sign in through raises a ContentError naming it.
+    // Rewrites a line with another face, keeping its name, folder and sex. A line nobody can
+    // sign in through, or one that would become unreadable with the new face (a name so long
+    // that an "=" moves out of the reader's sight), raises a ContentError naming it and stays.
     void SetFace(int index, int face);
 
     // Every line, in order, as Logosy.txt holds them after a rewrite. Afterwards line i of the
@@ -89,6 +100,8 @@ private:
     std::size_t Index(int index) const { return static_cast<std::size_t>(index); }
     // Why nobody can sign in through a line, or nothing when one can.
     static std::optional<std::string> Unusable(const std::string& line);
+    // The folder field of a line, when its first two "=" are found.
+    static std::optional<std::string> FolderField(const std::string& line);
 
     std::vector<StoredLine> m_lines;
     std::string m_fileName;

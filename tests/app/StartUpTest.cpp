@@ -3,6 +3,7 @@
 #include "controls/TransparentButton.h"
 #include "shell/FrmPodklad.h"
 #include "shell/FrmZapytanie.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestProgram.h"
 #include "support/WindowSystem.h"
 #include "users/FrmLogin.h"
@@ -14,7 +15,18 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <sstream>
+
 namespace {
+
+std::string FileBytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
 
 TEST(StartUp, RefusesToRunWithoutItsFiles) {
     const struct {
@@ -121,14 +133,19 @@ TEST(StartUp, TheIntroProgramRunsToItsEndBeforeTheLoginBackground) {
     program.EndProgram();
 }
 
-// Answers the next question dialog with one of its buttons once it is up.
-void answerQuestionWith(Program& program, bool yes) {
-    QTimer::singleShot(0, &program.ZapytanieForm(), [&program, yes] {
+const QString QuitQuestion = QStringLiteral("Czy na pewno chcesz zakończyć działanie programu ?");
+
+// Answers the next question dialog with one of its buttons once it is up; `then` runs right
+// after, before the dialog's loop ends.
+void answerQuestionWith(Program& program, bool yes, const QString& question = QuitQuestion,
+                        const std::function<void()>& then = {}) {
+    QTimer::singleShot(0, &program.ZapytanieForm(), [&program, yes, question, then] {
         TZapytanieForm& dialog = program.ZapytanieForm();
         ASSERT_TRUE(dialog.isVisible());
-        EXPECT_EQ(dialog.Label1->text(),
-                  QStringLiteral("Czy na pewno chcesz zakończyć działanie programu ?"));
+        EXPECT_EQ(dialog.Label1->text(), question);
         QTest::mouseClick(yes ? dialog.btn_tak : dialog.btn_Anuluj, Qt::LeftButton);
+        if (then)
+            then();
     });
 }
 
@@ -157,6 +174,40 @@ TEST(StartUp, QuittingAsksFirst) {
     EXPECT_EQ(test.messages.beeps, 2);
     EXPECT_FALSE(program.LoginForm().isVisible());
     EXPECT_FALSE(program.PodkladForm().isVisible());
+}
+
+// On a full disk the pupil is told, may stay to free some space, and finds the old results
+// whole; the next quit saves them.
+TEST(StartUp, QuittingWithResultsThatCannotBeSavedAsksAgain) {
+    TestProgram test;
+    const TempTree& tree = test.installation.tree();
+    tree.write("Zelmora/_Spis.txt", "rzeczownik_F =Rzeczownik=x=(s)= =2=\r\n");
+    tree.write("Zelmora/Login/Logosy.txt", "Ola=1=2=woman\r\n");
+    const std::string old = "rzeczownik_F=50=01-02-03=1=8=\r\n";
+    const auto results = tree.write("Zelmora/Login/1/dane.txt", old);
+    Program& program = test.program;
+    ASSERT_TRUE(test.CreateAndStart());
+    ASSERT_TRUE(program.LoginForm().SignIn(0));
+    program.Results().Row(1).ResultRuns = 2;
+
+    const QString unsaved =
+        QStringLiteral("Wyniki nie zostały zapisane. Czy mimo to zakończyć działanie programu ?");
+    {
+        const FileSizeLimit full(16);
+        ASSERT_TRUE(full.Active());
+        answerQuestionWith(program, true, QuitQuestion,
+                           [&program, unsaved] { answerQuestionWith(program, false, unsaved); });
+        program.ConfirmQuit();
+    }
+    EXPECT_FALSE(program.Ended());
+    ASSERT_EQ(test.messages.shown.size(), 1);
+    EXPECT_TRUE(test.messages.shown[0].contains(QStringLiteral("dane.txt")));
+    EXPECT_EQ(FileBytes(results), old);
+
+    answerQuestionWith(program, true);
+    program.ConfirmQuit();
+    EXPECT_TRUE(program.Ended());
+    EXPECT_EQ(FileBytes(results), "rzeczownik_F=50=01-02-03=2=8=\r\n");
 }
 
 class AskingScreen : public Screen {

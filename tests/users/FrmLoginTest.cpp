@@ -4,6 +4,7 @@
 #include "platform/Codec.h"
 #include "platform/MediaPlayer.h"
 #include "shell/SharedServices.h"
+#include "support/FileSizeLimit.h"
 #include "support/SilentWave.h"
 #include "support/TestProgram.h"
 #include "users/CreateUser.h"
@@ -291,8 +292,10 @@ TEST(Login, NewPupilsRules) {
          QStringLiteral("UWAGA !!!"), QStringLiteral("„=”")},
         {"beyond Windows-1250", QStringLiteral("Ala\u4e2d"), false, false,
          QStringLiteral("UWAGA !!!"), QStringLiteral("nie potrafi zapisać")},
-        {"a folder that exists", QStringLiteral("Ala"), true, false, QStringLiteral("BLĄD !!!"),
-         writeFailed},
+        {"longer than the name field", QStringLiteral("Aleksandrinka"), false, false,
+         QStringLiteral("UWAGA !!!"), QStringLiteral("najwyżej 12 znaków")},
+        // Most likely what an interrupted sign-up left: nothing in it to lose.
+        {"an empty folder left behind", QStringLiteral("Ala"), true, true, {}, {}},
     };
     for (const auto& c : cases) {
         LoginScreens t;
@@ -330,6 +333,74 @@ TEST(Login, NewPupilsRules) {
             EXPECT_EQ(t.Exists("Zelmora/Login/2"), c.folderTwoExists) << c.name;
         }
     }
+}
+
+TEST(Login, ANewPupilGetsTheNextFolderThatIsFree) {
+    const struct {
+        const char* name;
+        std::string registry;
+        const char* leftover; // a file below Login, or nothing
+        const char* folder;
+    } cases[] = {
+        {"a gap in the numbers", "Ola=1=2=woman\r\nEwa=3=1=woman\r\n", nullptr, "4"},
+        {"a folder holding a file", "Ola=1=2=woman\r\n", "Login/2/stary.txt", "3"},
+        {"a file in the folder's place", "Ola=1=2=woman\r\n", "Login/2", "3"},
+    };
+    for (const auto& c : cases) {
+        LoginScreens t;
+        t.Write("Zelmora/Login/Logosy.txt", c.registry);
+        if (c.leftover)
+            t.Write(std::string("Zelmora/") + c.leftover, "stare");
+        t.Start();
+        const std::optional<int> created = CreateUser(
+            t.test.program.Paths(), t.test.program.Accounts(), QStringLiteral("Ala"), 3, true);
+        ASSERT_TRUE(created.has_value()) << c.name << ": " << t.Shown().toStdString();
+        EXPECT_EQ(t.Read("Zelmora/Login/Logosy.txt"),
+                  c.registry + "Ala=" + c.folder + "=3=woman\r\n")
+            << c.name;
+        EXPECT_EQ(t.Read(std::string("Zelmora/Login/") + c.folder + "/dane.txt"),
+                  "rzeczownik_F=0=00-00-00=0=0=\r\nzdanie_S=0=00-00-00=0=0=0=\r\n")
+            << c.name;
+        if (c.leftover) {
+            EXPECT_EQ(t.Read(std::string("Zelmora/") + c.leftover), "stare") << c.name;
+        }
+    }
+}
+
+TEST(Login, ASignUpOnAFullDiskIsToldAndLeavesNothingBehind) {
+    LoginScreens t;
+    t.Write("Zelmora/Login/Logosy.txt", "Ola=1=2=woman\r\n");
+    t.Write("Zelmora/Login/1/dane.txt", "");
+    t.Start();
+    {
+        const FileSizeLimit full(16);
+        ASSERT_TRUE(full.Active());
+        EXPECT_FALSE(CreateUser(t.test.program.Paths(), t.test.program.Accounts(),
+                                QStringLiteral("Ala"), 3, true));
+    }
+    ASSERT_EQ(t.test.messages.titles, QStringList{QStringLiteral("BLĄD !!!")});
+    EXPECT_TRUE(t.test.messages.shown[0].contains(QStringLiteral("brak miejsca")) ||
+                t.test.messages.shown[0].contains(QStringLiteral("rozmiar")))
+        << t.Shown().toStdString();
+    EXPECT_EQ(t.Read("Zelmora/Login/Logosy.txt"), "Ola=1=2=woman\r\n");
+    EXPECT_EQ(t.test.program.Users().Count(), 1);
+    EXPECT_FALSE(t.Exists("Zelmora/Login/2"));
+}
+
+TEST(Login, APupilWhoseResultsCannotBeSavedIsToldAndKeepsTheOldOnes) {
+    LoginScreens t;
+    t.RegisterOlaAndKuba();
+    t.Start();
+    ASSERT_TRUE(t.login().SignIn(1));
+    {
+        const FileSizeLimit full(16);
+        ASSERT_TRUE(full.Active());
+        EXPECT_FALSE(t.test.program.ResultFile().SaveResults());
+    }
+    ASSERT_EQ(t.test.messages.shown.size(), 1);
+    EXPECT_TRUE(t.test.messages.shown[0].contains(QStringLiteral("dane.txt")))
+        << t.Shown().toStdString();
+    EXPECT_EQ(t.Read("Zelmora/Login/2/dane.txt"), KubaResults);
 }
 
 TEST(Login, TheRegistryHoldsAtMost1499Pupils) {

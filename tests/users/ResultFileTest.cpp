@@ -75,4 +75,36 @@ TEST(ResultFile, AFileThatCannotBeReadIsNamed) {
     }
 }
 
+// An "=" at position 254 is one the reader's search cannot see; a line that put one there
+// would lock the pupil out at the next sign-in.
+TEST(ResultFile, ALineTheReaderWouldRefuseIsNeverWritten) {
+    const std::string name = std::string(247, 'a') + "_S";
+    const ExerciseCatalogue catalogue =
+        ExerciseCatalogue::Parse({name + " =Test=x=(s)= =2="}, "_Spis.txt");
+    const struct {
+        const char* name;
+        int percent;
+        bool written;
+    } cases[] = {
+        {"its equals signs before position 254", 0, true},
+        {"an equals sign at position 254", 100, false},
+    };
+    for (const auto& c : cases) {
+        TempTree tree;
+        const std::string old = name + "=50=05-03-24=1=8=\r\n";
+        tree.write("Login/1/dane.txt", old);
+        const QString path =
+            ResultFilePath(QString::fromStdString(tree.path().string()) + "/", "1");
+        ResultTable table = ResultTable::NewPupil(catalogue);
+        table.Row(1).ResultPercent = c.percent;
+        if (c.written) {
+            SaveResults(path, catalogue, table);
+            EXPECT_EQ(LoadResults(path, catalogue).Row(1).ResultPercent, c.percent) << c.name;
+        } else {
+            EXPECT_THROW(SaveResults(path, catalogue, table), ContentError) << c.name;
+            EXPECT_EQ(FileBytes(tree.path() / "Login/1/dane.txt"), old) << c.name;
+        }
+    }
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -115,9 +116,14 @@ TEST(UserRegistry, NewNames) {
         std::string name;
         NameRefusal refusal;
     } cases[] = {
-        {"", NameRefusal::Blank},           {"Ola", NameRefusal::Taken},
-        {"OLA", NameRefusal::None},         {"Ala=1", NameRefusal::HoldsSeparator},
-        {"=", NameRefusal::HoldsSeparator}, {"\xa3ucja", NameRefusal::None},
+        {"", NameRefusal::Blank},
+        {"Ola", NameRefusal::Taken},
+        {"OLA", NameRefusal::None},
+        {"Ala=1", NameRefusal::HoldsSeparator},
+        {"=", NameRefusal::HoldsSeparator},
+        {"\xa3ucja", NameRefusal::None},
+        {"Aleksandrina", NameRefusal::None},
+        {"Aleksandrinka", NameRefusal::TooLong},
     };
     for (const auto& c : cases)
         EXPECT_EQ(registry.CheckNewName(c.name), c.refusal) << c.name;
@@ -142,6 +148,54 @@ TEST(UserRegistry, AFaceChangeOfAnUnusableLineIsRefused) {
     UserRegistry registry = Read({"A=1=2=5=man"}, faults);
     EXPECT_THROW(registry.SetFace(0, 3), ContentError);
     EXPECT_EQ(registry.Line(0), "A=1=2=5=man");
+}
+
+TEST(UserRegistry, ANewPupilsFolderIsOneNoLineAndNothingOnDiskHolds) {
+    const struct {
+        const char* name;
+        std::vector<std::string> lines;
+        std::vector<std::string> onDisk;
+        std::string folder;
+    } cases[] = {
+        {"numbers in order", {"Ola=1=1=woman", "Kuba=2=2=man"}, {}, "3"},
+        {"a gap", {"Ola=1=1=woman", "Ewa=3=1=woman"}, {}, "4"},
+        {"a line beyond the count", {"Ola=7=1=woman", "Ewa=2=1=woman"}, {}, "3"},
+        {"an unusable line still holds its folder", {"A=1=2=5=man", "B=2=1=man"}, {}, "3"},
+        {"folders on disk", {"Ola=1=1=woman"}, {"2", "3"}, "4"},
+    };
+    for (const auto& c : cases) {
+        Faults faults;
+        UserRegistry registry = Read(c.lines, faults);
+        const std::string folder = registry.NextFolder([&c](const std::string& number) {
+            return std::find(c.onDisk.begin(), c.onDisk.end(), number) != c.onDisk.end();
+        });
+        EXPECT_EQ(folder, c.folder) << c.name;
+    }
+}
+
+// Names nobody can type on the new-pupil screen reach the registry when it is edited by hand.
+TEST(UserRegistry, AFaceChangeThatWouldHideAnEqualsSignIsRefused) {
+    const std::string name(249, 'a');
+    Faults faults;
+    UserRegistry registry = Read({name + "=1=10=man"}, faults);
+    ASSERT_TRUE(faults.seen.empty());
+    // With face 1 the third "=" would stand at position 254, where the reader cannot see it.
+    EXPECT_THROW(registry.SetFace(0, 1), ContentError);
+    EXPECT_EQ(registry.Line(0), name + "=1=10=man");
+    registry.SetFace(0, 11);
+    EXPECT_EQ(registry.Record(0).Face, 11);
+
+    // Whatever face a typed name is given, its line reads back.
+    UserRegistry typed = Read({}, faults);
+    const std::string longest(UserRegistry::MaxNameLength, 'z');
+    typed.Add(longest, "1499", 350, false);
+    typed.SetFace(0, 1);
+    const UserRecord record =
+        UserRegistry::Parse(typed.Format(), "Logosy.txt", 350, faults.sink()).Record(0);
+    EXPECT_EQ(record.Name, longest);
+    EXPECT_EQ(record.Folder, "1499");
+    EXPECT_EQ(record.Face, 1);
+    EXPECT_EQ(record.UserSex, "man");
 }
 
 TEST(UserRegistry, ItsCapacity) {
@@ -181,6 +235,22 @@ TEST(FaceList, ReadsTrimmedNonBlankLinesUpToItsLimit) {
     EXPECT_FALSE(over.Writable());
     ASSERT_EQ(faults.seen.size(), 1u);
     EXPECT_EQ(faults.seen[0].line(), 300);
+}
+
+TEST(FaceList, AFullListIsOneItsNextReadingTakesWhole) {
+    std::vector<std::string> lines;
+    for (int i = 1; i < FaceList::MaxRead; ++i)
+        lines.push_back("twarz" + std::to_string(i));
+    Faults faults;
+    FaceList faces = FaceList::Parse(lines, "spis.txt", faults.sink());
+    EXPECT_FALSE(faces.Full());
+    faces.Add("ostatnia");
+    EXPECT_TRUE(faces.Full());
+
+    const FaceList reread = FaceList::Parse(faces.Names(), "spis.txt", faults.sink());
+    EXPECT_TRUE(faults.seen.empty());
+    EXPECT_TRUE(reread.Writable());
+    EXPECT_EQ(reread.Names(), faces.Names());
 }
 
 TEST(FaceList, BrowsingWrapsRoundBothEnds) {

@@ -8,6 +8,7 @@
 #include "platform/ContentPath.h"
 #include "shell/RootedFragment.h"
 #include "shell/TextServices.h"
+#include "users/ResultLineLength.h"
 #include "users/Scoring.h"
 
 #include <QFileInfo>
@@ -102,4 +103,27 @@ void CheckCatalogueText(const CheckContext& context) {
     if (context.installation.catalogue.Count() == 0)
         context.report.error(file.name(), 0,
                              "spis nie ma żadnej pozycji: wybór ćwiczeń i testów będzie pusty");
+}
+
+void CheckResultLineLengths(const CheckContext& context) {
+    const std::string& file = context.installation.catalogueFile.name();
+    for (const CatalogueEntry& entry : context.installation.catalogue.Entries()) {
+        const std::size_t longest = LongestResultLine(entry);
+        if (longest <= LongestReadableResultLine)
+            continue;
+        const std::size_t excess = longest - LongestReadableResultLine;
+        const std::string remedy =
+            excess < entry.EntryName.size()
+                ? "skróć nazwę do " + std::to_string(entry.EntryName.size() - excess) + " znaków"
+                : std::string("zmniejsz wagi albo liczbę składników");
+        context.report.error(
+            file, entry.Line,
+            "nazwa „" + Utf8(entry.EntryName) +
+                "” jest za długa dla pliku wyników ucznia: jej "
+                "wiersz w dane.txt może urosnąć do " +
+                std::to_string(longest) +
+                " znaków, a znaku „=” na 254. miejscu program nie widzi, więc uczeń nie mógłby "
+                "się potem zalogować; " +
+                remedy);
+    }
 }

@@ -21,6 +21,10 @@ void ForEachOpenableDescriptor(const ExerciseCatalogue& catalogue, Visit visit);
 // Weights that scoring cannot read, and entries whose points add up to nothing.
 void CheckWeights(const CheckContext& context);
 
+// Entries whose line in a pupil's dane.txt could grow until an "=" lands where the program's
+// reader cannot see it.
+void CheckResultLineLengths(const CheckContext& context);
+
 // Every entry and component has its descriptor in the folder the program will start it from.
 void CheckDescriptors(const CheckContext& context);
 

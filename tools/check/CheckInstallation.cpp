@@ -15,9 +15,9 @@ namespace {
 // Every check run over an installation that could be read, in report order. An exercise kind's
 // files are read with the kind's own reader through its registration (CheckExerciseFiles).
 constexpr Check Checks[] = {
-    CheckCatalogueText, CheckCatalogueLines, CheckReferenceListLines, CheckWeights,
-    CheckDescriptors,   CheckExerciseFiles,  CheckGuidanceTexts,      CheckFaceList,
-    CheckPupils,        CheckNarratorVoices,
+    CheckCatalogueText,     CheckCatalogueLines, CheckReferenceListLines, CheckWeights,
+    CheckResultLineLengths, CheckDescriptors,    CheckExerciseFiles,      CheckGuidanceTexts,
+    CheckFaceList,          CheckPupils,         CheckNarratorVoices,
 };
 
 } // namespace

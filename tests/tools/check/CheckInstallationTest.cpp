@@ -114,6 +114,22 @@ const CheckCase BrokenCases[] = {
      },
      {{"Zelmora/_Spis.txt", 1, Severity::Warning, "znak < na 254. pozycji"}},
      Verdict::Clean},
+    {"EntryNameTooLongForTheResultFile",
+     [](const MiniInstallation& mini) {
+         const std::string name = std::string(225, 'a') + "_F";
+         WriteCatalogue(mini, {name + " =Odmiana=x=(rzecz)= =2="});
+         AddDescriptors(mini, {"1_FL/" + name + ".fcs"});
+     },
+     {{"Zelmora/_Spis.txt", 1, Severity::Error, "skróć nazwę do 226 znaków"}},
+     Verdict::Errors},
+    {"EntryNameLongestTheResultFileTakes",
+     [](const MiniInstallation& mini) {
+         const std::string name = std::string(224, 'a') + "_F";
+         WriteCatalogue(mini, {name + " =Odmiana=x=(rzecz)= =2="});
+         AddDescriptors(mini, {"1_FL/" + name + ".fcs"});
+     },
+     {},
+     Verdict::Clean},
     {"WeightNotANumber",
      [](const MiniInstallation& mini) {
          WriteCatalogue(mini, {"odmiana_F =Odmiana=x=(rzecz)= =dwa="});
