@@ -1,0 +1,144 @@
+#include "FuzzEntries.h"
+
+#include "exercises/spacje/SpacjeExercise.h"
+#include "exercises/spacje/SpacjeFile.h"
+#include "guidance/AdvicePage.h"
+#include "guidance/InstructionText.h"
+#include "navigation/Catalogue.h"
+#include "navigation/ExerciseDescriptor.h"
+#include "navigation/ReferenceLists.h"
+#include "shell/ContentError.h"
+#include "shell/Settings.h"
+#include "shell/TextLines.h"
+#include "support/FixedWidthMeasure.h"
+#include "users/FaceList.h"
+#include "users/ResultTable.h"
+#include "users/UserRegistry.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The program reports a refusal and goes on with the rest of the file; fuzzing that path
+// reaches far more of a reader than stopping at the first refusal does.
+void Ignore(const ContentError&) {}
+
+template <typename Read> void Refusable(Read read) {
+    try {
+        read();
+    } catch (const ContentError&) {
+    }
+}
+
+void FeedCatalogue(std::string_view bytes) {
+    const Lines lines = splitLines(bytes);
+    for (const RefusalSink& sink : {RefusalSink(ThrowRefusal), RefusalSink(Ignore)}) {
+        Refusable([&] { ExerciseCatalogue::Parse(lines, "_Spis.txt", sink); });
+        Refusable([&] { ParseDictionaryIndex(lines, "_Wszyst.txt", sink); });
+        Refusable([&] { ParseEssayList(lines, "_W_1.txt", sink); });
+        Refusable([&] { ParseMultimediaIndex(lines, "_FN_1.txt", sink); });
+    }
+}
+
+void FeedDescriptor(std::string_view bytes) {
+    Refusable([&] { ExerciseDescriptor::Parse(splitLines(bytes), "SP001_F.fcs"); });
+}
+
+void FeedSpacje(std::string_view bytes) {
+    Refusable([&] {
+        SpacjeExercise exercise(ParseSpacjeFile(splitLines(bytes), "SP001_F.spc"));
+        for (int line = 0; line < exercise.LineCount(); ++line) {
+            exercise.SelectLine(line);
+            exercise.SetCurrentText(exercise.Line(line).Given);
+        }
+        exercise.Check();
+        exercise.ShowSolution();
+    });
+}
+
+void FeedRegistry(std::string_view bytes) {
+    const Lines lines = splitLines(bytes);
+    const FaceList faces = FaceList::Parse(lines, "spis.txt", Ignore);
+    for (int face = 1; face <= faces.Count(); ++face)
+        faces.Find(faces.Name(face));
+    const UserRegistry registry = UserRegistry::Parse(lines, "Logosy.txt", faces.Count(), Ignore);
+    for (int user = 0; user < registry.Count(); ++user) {
+        Refusable([&] { registry.Record(user); });
+        registry.Find(registry.Name(user));
+    }
+    registry.Format();
+    Refusable([&] { FaceList::Parse(lines, "spis.txt", ThrowRefusal); });
+    Refusable([&] { UserRegistry::Parse(lines, "Logosy.txt", faces.Count(), ThrowRefusal); });
+}
+
+// A results file is read against a catalogue: an input may bring its own, before a line
+// "----", or is read against a small one of every entry shape.
+const Lines BuiltInCatalogue{
+    "rzeczownik_F =Rzeczownik=x=(s)= =2=",
+    "zdanie_S =Test ze sk\xb3"
+    "adni=x=(s)= =2=",
+    "podmiot_S =.B Podmiot=x=(s)= =2=",
+    "orzeczenie_S =.C Orzeczenie=x=(s)= =4=",
+    "g\xb3oski_FO =G\xb3oski=x=(s)= =1=",
+};
+
+void FeedResults(std::string_view bytes) {
+    Lines lines = splitLines(bytes);
+    Lines catalogueLines = BuiltInCatalogue;
+    const auto split = std::find(lines.begin(), lines.end(), "----");
+    if (split != lines.end()) {
+        catalogueLines.assign(lines.begin(), split);
+        lines.erase(lines.begin(), split + 1);
+    }
+    const ExerciseCatalogue catalogue =
+        ExerciseCatalogue::Parse(catalogueLines, "_Spis.txt", Ignore);
+    Refusable([&] { ResultTable::Parse(lines, "dane.txt", catalogue).Format(catalogue); });
+}
+
+void FeedSettings(std::string_view bytes) {
+    Refusable([&] { FormatSettings(ParseSettings(splitLines(bytes), "Dravik.ini")); });
+}
+
+void FeedPanels(std::string_view bytes) {
+    const Lines lines = splitLines(bytes);
+    const FixedWidthMeasure measure;
+    const PanelFonts fonts{measure, measure, measure};
+    constexpr int BoxWidth = 200;
+    constexpr int LineHeight = 16;
+
+    InstructionText instruction;
+    instruction.Load(lines);
+    instruction.LayOut(fonts, BoxWidth, LineHeight);
+
+    AdvicePage advice;
+    advice.LayOut(lines, measure, BoxWidth);
+    while (advice.CanScrollDown())
+        advice.ScrollDown();
+    advice.Paint(fonts, LineHeight);
+    while (advice.CanScrollUp())
+        advice.ScrollUp();
+}
+
+constexpr std::array Entries{
+    FuzzEntry{"catalogue", FeedCatalogue}, FuzzEntry{"descriptor", FeedDescriptor},
+    FuzzEntry{"spacje", FeedSpacje},       FuzzEntry{"registry", FeedRegistry},
+    FuzzEntry{"results", FeedResults},     FuzzEntry{"settings", FeedSettings},
+    FuzzEntry{"panels", FeedPanels},
+};
+
+} // namespace
+
+std::span<const FuzzEntry> FuzzEntries() {
+    return Entries;
+}
+
+const FuzzEntry* FindFuzzEntry(std::string_view name) {
+    const auto found = std::find_if(Entries.begin(), Entries.end(),
+                                    [name](const FuzzEntry& entry) { return entry.Name == name; });
+    return found == Entries.end() ? nullptr : &*found;
+}
