@@ -61,5 +61,6 @@ void TPodkladForm::changeEvent(QEvent* event) {
 }
 
 bool TPodkladForm::focusNextPrevChild(bool next) {
-    return m_screens->MoveFocus(next);
+    m_screens->MoveFocus(next);
+    return true;
 }

@@ -141,9 +141,9 @@ Screen* ScreenStack::ScreenOf(QWidget* widget) const {
     return nullptr;
 }
 
-bool ScreenStack::MoveFocus(bool next) {
+void ScreenStack::MoveFocus(bool next) {
     if (!m_active)
-        return true;
+        return;
     QWidget* start = QApplication::focusWidget();
     if (!start || !m_active->isAncestorOf(start))
         start = m_active;
@@ -153,10 +153,9 @@ bool ScreenStack::MoveFocus(bool next) {
         if (m_active->isAncestorOf(candidate) && candidate->isVisible() && candidate->isEnabled() &&
             (candidate->focusPolicy() & Qt::TabFocus)) {
             candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
+            return;
         }
     } while (candidate != start);
-    return true;
 }
 
 bool ScreenStack::eventFilter(QObject* watched, QEvent* event) {

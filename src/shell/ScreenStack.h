@@ -36,8 +36,8 @@ public:
 
     // The stage's window became active or stopped being so (another program, a message box).
     void WindowActivationChanged(bool active);
-    // Tab and Shift+Tab move the focus within the active screen only.
-    bool MoveFocus(bool next);
+    // Tab and Shift+Tab move the focus within the active screen only; the stage takes them.
+    void MoveFocus(bool next);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -90,12 +90,8 @@ void TCW_SpacjeForm::ShowSolution() {
 
 bool TCW_SpacjeForm::EvaluateAnswers() {
     const bool allRight = m_exercise->Check();
-    {
-        const QSignalBlocker quiet(Edit1);
-        Edit1->setText(FromCp1250(m_exercise->CurrentText()));
-    }
-    // A line put back to its given text gets a box of that text's width.
-    FitEditBox();
+    // A line put back to its given text: the box takes that text, and with it its width.
+    Edit1->setText(FromCp1250(m_exercise->CurrentText()));
     return allRight;
 }
 
