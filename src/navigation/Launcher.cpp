@@ -87,8 +87,9 @@ bool Launcher::StartExercise(const QString& descriptorFragment) {
     }
     const ExerciseKind* kind = KindByName(descriptor.KindName);
     if (!kind) {
-        messages.showMessage(QStringLiteral("Nieznany rodzaj ćwiczenia „%1” w pliku %2 (wiersz 7).")
-                                 .arg(FromCp1250(descriptor.KindName), files.Descriptor()));
+        messages.showMessage(
+            QStringLiteral("Nieznany rodzaj ćwiczenia „%1” w pliku %2 (wiersz 7).")
+                .arg(FromCp1250(PrintableMessage(descriptor.KindName)), files.Descriptor()));
         return false;
     }
     ExerciseScreen* screen = m_screens.ExerciseForm(kind->KindNumber);
