@@ -140,6 +140,8 @@ public:
     void ShowAdvice() override;
     int Ask(const QString& picture, const QString& question) override;
     void ExerciseActive(bool active) override;
+    bool PupilIsMan() const override { return m_pupil.IsMan(); }
+    RandomSource& Random() override { return m_random; }
 
     const RunningExercise& Running() const { return m_running; }
     const ReferenceLists& References() const { return m_lists.References; }

@@ -77,11 +77,14 @@ void ExerciseScreen::btn_sprawdzClick() {
         FailedEnding();
         return;
     }
-    if (EvaluateAnswers()) {
+    const CheckOutcome outcome = EvaluateAnswers();
+    if (outcome == CheckOutcome::AllRight) {
         SolvedEnding();
         return;
     }
     DXRamka->update();
+    if (outcome == CheckOutcome::Refused)
+        return;
     m_session.Endings().WrongAnswerComment(Attempts);
     if (Attempts == 3)
         btn_sprawdzClick();

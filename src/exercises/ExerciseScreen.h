@@ -9,6 +9,15 @@ class QLabel;
 class TTransparentButton;
 struct ExerciseKind;
 
+// What a kind's evaluation makes of the pupil's answers.
+enum class CheckOutcome {
+    AllRight,
+    SomeWrong,
+    // The answer is turned away as a whole (every word of a passage marked): the check is used
+    // up, but it neither comments nor ends the exercise, not even on the third attempt.
+    Refused,
+};
+
 // The frame every exercise kind shares: the 640×480 window with its background, the
 // instruction, the work area, the column of buttons, the three-check protocol with its solved
 // and given-up endings, the next exercise of a test, and leaving. A kind adds its file
@@ -55,8 +64,8 @@ public:
 protected:
     // The kind's own part of loading: take the pending exercise over and lay it out.
     virtual void TakePendingExercise() = 0;
-    // Judges every item, marking or resetting the wrong ones; true when all are right.
-    virtual bool EvaluateAnswers() = 0;
+    // Judges every item, marking or resetting the wrong ones.
+    virtual CheckOutcome EvaluateAnswers() = 0;
     // Hides the edit boxes and other controls the pupil answers with.
     virtual void HideAnsweringControls() = 0;
 

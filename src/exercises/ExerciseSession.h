@@ -5,6 +5,7 @@
 class ExerciseCatalogue;
 class ExerciseEndings;
 class ExerciseScreen;
+class RandomSource;
 struct RunningExercise;
 
 // What an exercise screen reaches beyond itself: the running position in the catalogue, the
@@ -29,4 +30,8 @@ public:
     virtual int Ask(const QString& picture, const QString& question) = 0;
     // The exercise's screen became the active one, or stopped being so.
     virtual void ExerciseActive(bool active) = 0;
+    // Whether the signed-in pupil is a boy: some comments speak to boys only.
+    virtual bool PupilIsMan() const = 0;
+    // Where the exercises' random choices (which narrator comments) come from.
+    virtual RandomSource& Random() = 0;
 };

@@ -37,11 +37,7 @@ std::vector<PlacedWord> InstructionText::LayOut(const PanelFonts& fonts, int box
             continue;
         }
         std::string word = stored;
-        if (!word.empty() && word.front() == IndentMark) {
-            const auto marks = std::count(word.begin(), word.end(), IndentMark);
-            std::erase(word, IndentMark);
-            x += IndentStep * static_cast<int>(marks);
-        }
+        x += IndentWidth * TakeIndentMarks(word);
         if (emphasis.TakeMarker(word))
             continue;
         word += ' ';

@@ -10,8 +10,6 @@
 class InstructionText {
 public:
     static constexpr std::size_t WordCapacity = 300;
-    // Every indent mark at a word's start moves it this far right.
-    static constexpr int IndentStep = 30;
 
     // Takes the file's lines; words beyond the capacity are left out.
     void Load(const std::vector<std::string>& lines);

@@ -5,15 +5,7 @@
 #include <algorithm>
 
 void ForEachPanelWord(std::string_view line, const std::function<bool(std::string&&)>& take) {
-    // The whole line is searched for its spaces: a space far into a long line still cuts it.
-    while (!line.empty()) {
-        std::string word = RewriteWordQuotes(FirstWord(line));
-        line.remove_prefix(std::min(line.size(), word.size() + 1));
-        if (!word.empty() && word.front() == '\t')
-            std::replace(word.begin(), word.end(), '\t', IndentMark);
-        if (!take(std::move(word)))
-            return;
-    }
+    ForEachRawWord(line, [&take](std::string_view word) { return take(RewriteFlowingWord(word)); });
 }
 
 std::vector<std::string> PanelWords(std::string_view line) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/FlowingText.h"
 #include "shell/TextMeasure.h"
 
 #include <functional>
@@ -10,8 +11,6 @@
 // The markup the instruction and advice panels share: words cut at single spaces, "@" a line
 // break, "%" and "^" the next word bold or italic, "<" and ">" the Polish quotation marks,
 // and tabs at a word's start turned into indent marks.
-
-inline constexpr char IndentMark = '`';
 
 // One line of a text file cut into words, each rewritten: two spaces in a row give an empty
 // word, which shows as one extra space.

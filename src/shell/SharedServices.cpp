@@ -64,9 +64,14 @@ void SharedServices::IdleRestart() {
 }
 
 void SharedServices::PlayComment(const std::string& name) {
-    if (name.empty() || !m_narrators)
+    if (name.empty())
         return;
     const char narrator = name.front();
     if (narrator == 'C' || narrator == 'D' || narrator == 'M')
-        m_narrators->StartNarrator(narrator, CommentPosition, name);
+        StartNarrator(narrator, CommentPosition, name);
+}
+
+void SharedServices::StartNarrator(char narrator, QPoint at, const std::string& comment) {
+    if (m_narrators)
+        m_narrators->StartNarrator(narrator, at, comment);
 }

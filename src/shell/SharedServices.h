@@ -56,6 +56,9 @@ public:
     // The first letter of the comment's name chooses the narrator; other letters say nothing.
     void PlayComment(const std::string& name) override;
 
+    // A narrator speaking a comment at a point of the stage; nothing while none can speak.
+    void StartNarrator(char narrator, QPoint at, const std::string& comment);
+
     int CommentCount = 0;
 
     void SetIdleAnimations(IdleAnimations* animations) { m_idleAnimations = animations; }

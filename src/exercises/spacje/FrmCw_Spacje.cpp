@@ -88,11 +88,11 @@ void TCW_SpacjeForm::ShowSolution() {
     DXRamka->update();
 }
 
-bool TCW_SpacjeForm::EvaluateAnswers() {
+CheckOutcome TCW_SpacjeForm::EvaluateAnswers() {
     const bool allRight = m_exercise->Check();
     // A line put back to its given text: the box takes that text, and with it its width.
     Edit1->setText(FromCp1250(m_exercise->CurrentText()));
-    return allRight;
+    return allRight ? CheckOutcome::AllRight : CheckOutcome::SomeWrong;
 }
 
 void TCW_SpacjeForm::HideAnsweringControls() {

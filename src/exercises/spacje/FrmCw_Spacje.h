@@ -26,7 +26,7 @@ public:
 
 protected:
     void TakePendingExercise() override;
-    bool EvaluateAnswers() override;
+    CheckOutcome EvaluateAnswers() override;
     void HideAnsweringControls() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

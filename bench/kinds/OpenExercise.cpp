@@ -1,0 +1,103 @@
+#include "OpenExercise.h"
+
+#include "controls/MyImageList.h"
+#include "controls/PaintBox.h"
+#include "exercises/ExerciseEndings.h"
+#include "exercises/ExerciseFiles.h"
+#include "exercises/ExerciseKinds.h"
+#include "exercises/ExerciseScreen.h"
+#include "exercises/ExerciseSession.h"
+#include "exercises/KindRegistry.h"
+#include "navigation/Catalogue.h"
+#include "navigation/RunningExercise.h"
+#include "platform/UserMessages.h"
+#include "shell/ProgramPaths.h"
+#include "shell/QuitControl.h"
+#include "shell/ScreenKit.h"
+#include "shell/SharedServices.h"
+#include "users/RandomSource.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <stdexcept>
+
+namespace {
+
+class SilentMessages final : public UserMessages {
+public:
+    void showMessage(const QString&) override {}
+    void beep() override {}
+};
+
+class NoEndings final : public ExerciseEndings {
+public:
+    void RecordResult(bool, bool) override {}
+    bool WrongAnswerComment(int) override { return false; }
+    void SetSummaryKind(int) override {}
+    void ShowPraisePanel() override {}
+    void ShowAnswerPanel(int) override {}
+};
+
+// An exercise that runs by itself, outside any catalogue, with nobody to answer to.
+class LoneSession final : public ExerciseSession, public QuitControl {
+public:
+    RunningExercise& Running() override { return m_running; }
+    const ExerciseCatalogue& Catalogue() const override { return m_catalogue; }
+    ExerciseEndings& Endings() override { return m_endings; }
+    ExerciseScreen* ActiveExerciseForm() const override { return nullptr; }
+    bool StartExercise(const QString&) override { return false; }
+    void ShowInstruction(const QString&) override {}
+    void ShowAdvice() override {}
+    int Ask(const QString&, const QString&) override { return 0; }
+    void ExerciseActive(bool) override {}
+    bool PupilIsMan() const override { return false; }
+    RandomSource& Random() override { return m_random; }
+    void ConfirmQuit() override {}
+    void EndProgram() override {}
+    bool Ended() const override { return false; }
+
+private:
+    RunningExercise m_running;
+    ExerciseCatalogue m_catalogue;
+    NoEndings m_endings;
+    SystemRandom m_random;
+};
+
+} // namespace
+
+void OpenExerciseRepeatedly(benchmark::State& state, int kindNumber,
+                            const std::string& cp1250File) {
+    const KindRegistration* registration = RegistrationOf(kindNumber);
+    if (!registration)
+        throw std::invalid_argument("no registered kind " + std::to_string(kindNumber));
+    QTemporaryDir root;
+    QFile file(root.filePath(QStringLiteral("BENCH_F") +
+                             QString::fromLatin1(KindByNumber(kindNumber).Extension)));
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(cp1250File.data(), static_cast<qint64>(cp1250File.size())) !=
+            static_cast<qint64>(cp1250File.size()))
+        throw std::runtime_error("cannot write the benchmark's exercise file");
+    file.close();
+
+    SilentMessages messages;
+    ProgramPaths paths(root.path() + QDir::separator(), messages);
+    SharedServices services(paths.ContentRoot(), messages);
+    TMyImageList icons;
+    LoneSession session;
+    const ScreenKit kit{paths, services, icons, session};
+    const std::unique_ptr<ExerciseScreen> screen =
+        registration->CreateScreen(kit, session, nullptr);
+    screen->DXRamka->setGeometry(44, 112, 496, 330);
+    const ExerciseFiles files(root.path(), QStringLiteral("\\BENCH_F.fcs"));
+    QImage frame(screen->DXRamka->size(), QImage::Format_ARGB32_Premultiplied);
+
+    for (auto _ : state) {
+        screen->ReadExercise(files);
+        screen->LoadExercise();
+        screen->DXRamka->render(&frame);
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
