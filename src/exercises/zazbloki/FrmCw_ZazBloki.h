@@ -1,0 +1,47 @@
+#pragma once
+
+#include "exercises/ExerciseScreen.h"
+#include "exercises/zazbloki/ZazBlokiExercise.h"
+#include "platform/QtTextMeasure.h"
+
+#include <QFont>
+
+#include <optional>
+
+class ZazBlokiLayout;
+
+// The block marking exercise: a passage flowing through the work area, cut into blocks of
+// words; a click on a word marks or unmarks its whole block in blue.
+class TCW_ZazBlokiForm : public ExerciseScreen {
+    Q_OBJECT
+
+public:
+    TCW_ZazBlokiForm(const ScreenKit& kit, ExerciseSession& session, QWidget* stage);
+
+    void ReadExercise(const ExerciseFiles& files) override;
+    void ShowSolution() override;
+
+    // The exercise on show; empty before the first one is loaded.
+    const std::optional<ZazBlokiExercise>& Exercise() const { return m_exercise; }
+    // Where the words of the exercise on show lie in the paint box now.
+    ZazBlokiLayout Layout() const;
+
+protected:
+    void TakePendingExercise() override;
+    CheckOutcome EvaluateAnswers() override;
+    void HideAnsweringControls() override {}
+
+private:
+    QFont m_normal;
+    QFont m_bold;
+    QFont m_italic;
+    QtTextMeasure m_normalMeasure;
+    QtTextMeasure m_boldMeasure;
+    QtTextMeasure m_italicMeasure;
+    std::optional<ZazBlokiExercise> m_pending;
+    std::optional<ZazBlokiExercise> m_exercise;
+
+    void DXRamkaPaint(QPainter& painter);
+    void DXRamkaMouseDown(QPoint position);
+    void DXRamkaMouseMove(QPoint position);
+};
