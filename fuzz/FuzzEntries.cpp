@@ -2,6 +2,7 @@
 
 #include "exercises/spacje/SpacjeExercise.h"
 #include "exercises/spacje/SpacjeFile.h"
+#include "exercises/zazbloki/ZazBlokiLayout.h"
 #include "guidance/AdvicePage.h"
 #include "guidance/InstructionText.h"
 #include "navigation/Catalogue.h"
@@ -55,6 +56,22 @@ void FeedSpacje(std::string_view bytes) {
         for (int line = 0; line < exercise.LineCount(); ++line) {
             exercise.SelectLine(line);
             exercise.SetCurrentText(exercise.Line(line).Given);
+        }
+        exercise.Check();
+        exercise.ShowSolution();
+    });
+}
+
+void FeedZazBloki(std::string_view bytes) {
+    Refusable([&] {
+        const std::vector<ZazBlokiWord> words = ParseZazBlokiFile(splitLines(bytes), "ZB001_S.zab");
+        FindZazBlokiTraps(words);
+        ZazBlokiExercise exercise(words);
+        const FixedWidthMeasure measure;
+        const ZazBlokiLayout layout(exercise, {measure, measure, measure}, 496);
+        for (const PlacedBlockWord& word : layout.Words()) {
+            if (const std::optional<int> hit = layout.WordAt(word.X, word.Y))
+                exercise.ToggleBlockOf(*hit);
         }
         exercise.Check();
         exercise.ShowSolution();
@@ -128,7 +145,7 @@ constexpr std::array Entries{
     FuzzEntry{"catalogue", FeedCatalogue}, FuzzEntry{"descriptor", FeedDescriptor},
     FuzzEntry{"spacje", FeedSpacje},       FuzzEntry{"registry", FeedRegistry},
     FuzzEntry{"results", FeedResults},     FuzzEntry{"settings", FeedSettings},
-    FuzzEntry{"panels", FeedPanels},
+    FuzzEntry{"panels", FeedPanels},       FuzzEntry{"zazbloki", FeedZazBloki},
 };
 
 } // namespace

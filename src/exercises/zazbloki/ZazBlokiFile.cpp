@@ -63,8 +63,8 @@ public:
         }
         if (static_cast<int>(m_words.size()) == ZazBlokiMaxWords)
             throw ContentError(m_fileName, line,
-                               "tekst ma więcej niż " + std::to_string(ZazBlokiMaxWords) +
-                                   " wyrazów, a ćwiczenie mieści najwyżej tyle");
+                               "tekst ma więcej wyrazów, niż mieści ćwiczenie (najwyżej " +
+                                   std::to_string(ZazBlokiMaxWords) + ")");
         m_words.push_back({.Text = std::move(token),
                            .Block = m_block,
                            .Answer = m_inAnswer,
