@@ -14,9 +14,12 @@ class QPainter;
 class PanelFontSet {
 public:
     PanelFontSet(const QString& family, int pointSize);
+    // The styles of a font given whole, such as a passage's font set in pixels.
+    explicit PanelFontSet(const QFont& normal);
 
     PanelFonts Measures() const { return {m_normalMeasure, m_boldMeasure, m_italicMeasure}; }
     void Draw(QPainter& painter, const std::vector<PlacedWord>& words) const;
+    const QFont& In(WordStyle style) const;
 
 private:
     QFont m_normal;
@@ -25,8 +28,6 @@ private:
     QtTextMeasure m_normalMeasure;
     QtTextMeasure m_boldMeasure;
     QtTextMeasure m_italicMeasure;
-
-    const QFont& In(WordStyle style) const;
 };
 
 // The height of "Wy" in the given font, from which the panels space their lines.

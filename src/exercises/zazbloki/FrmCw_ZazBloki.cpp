@@ -19,23 +19,11 @@ constexpr const char* ClickSound = "\\Sound\\OK.wav";
 // Where the narrator who turns away an answer of every word is asked to appear.
 constexpr QPoint CommentPosition(100, 100);
 
-QFont ExerciseFont(WordStyle style) {
-    QFont font = PixelFont(QStringLiteral("MS Sans Serif"), 13);
-    font.setBold(style == WordStyle::Bold);
-    font.setItalic(style == WordStyle::Italic);
-    return font;
-}
-
 } // namespace
 
 TCW_ZazBlokiForm::TCW_ZazBlokiForm(const ScreenKit& kit, ExerciseSession& session, QWidget* stage)
     : ExerciseScreen(kit, session, KindByNumber(ZazBlokiKindNumber), stage)
-    , m_normal(ExerciseFont(WordStyle::Normal))
-    , m_bold(ExerciseFont(WordStyle::Bold))
-    , m_italic(ExerciseFont(WordStyle::Italic))
-    , m_normalMeasure(m_normal)
-    , m_boldMeasure(m_bold)
-    , m_italicMeasure(m_italic) {
+    , m_fonts(PixelFont(QStringLiteral("MS Sans Serif"), 13)) {
     connect(DXRamka, &PaintBox::painting, this, &TCW_ZazBlokiForm::DXRamkaPaint);
     connect(DXRamka, &PaintBox::mousePressed, this,
             [this](QPoint position, Qt::MouseButton) { DXRamkaMouseDown(position); });
@@ -53,8 +41,7 @@ void TCW_ZazBlokiForm::TakePendingExercise() {
 }
 
 ZazBlokiLayout TCW_ZazBlokiForm::Layout() const {
-    return ZazBlokiLayout(*m_exercise, {m_normalMeasure, m_boldMeasure, m_italicMeasure},
-                          DXRamka->width());
+    return ZazBlokiLayout(*m_exercise, m_fonts.Measures(), DXRamka->width());
 }
 
 void TCW_ZazBlokiForm::ShowSolution() {
@@ -90,9 +77,7 @@ void TCW_ZazBlokiForm::DXRamkaPaint(QPainter& painter) {
         const PlacedBlockWord& word = layout.Words()[static_cast<std::size_t>(i)];
         if (!word.Drawn)
             continue;
-        const QFont& font = word.Style == WordStyle::Bold     ? m_bold
-                            : word.Style == WordStyle::Italic ? m_italic
-                                                              : m_normal;
+        const QFont& font = m_fonts.In(word.Style);
         painter.setFont(font);
         painter.setPen(m_exercise->Selected(i) ? QColor(0, 0, 255) : QColor(Qt::black));
         painter.drawText(QPoint(word.X, word.Y + QFontMetrics(font).ascent()),

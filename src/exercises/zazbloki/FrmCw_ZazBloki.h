@@ -2,9 +2,7 @@
 
 #include "exercises/ExerciseScreen.h"
 #include "exercises/zazbloki/ZazBlokiExercise.h"
-#include "platform/QtTextMeasure.h"
-
-#include <QFont>
+#include "guidance/PanelPainting.h"
 
 #include <optional>
 
@@ -32,12 +30,7 @@ protected:
     void HideAnsweringControls() override {}
 
 private:
-    QFont m_normal;
-    QFont m_bold;
-    QFont m_italic;
-    QtTextMeasure m_normalMeasure;
-    QtTextMeasure m_boldMeasure;
-    QtTextMeasure m_italicMeasure;
+    PanelFontSet m_fonts;
     std::optional<ZazBlokiExercise> m_pending;
     std::optional<ZazBlokiExercise> m_exercise;
 
