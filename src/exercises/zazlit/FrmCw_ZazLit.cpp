@@ -72,8 +72,12 @@ void TCW_ZazLitForm::DXRamkaPaint(QPainter& painter) {
     painter.setFont(m_font);
     const std::vector<ZazLitBox>& boxes = m_layout->Letters();
     const bool oneCharacterEach = m_letters.size() == static_cast<qsizetype>(boxes.size());
+    // A long passage runs far below the area; only what can show is drawn.
+    const QRect visible = DXRamka->rect();
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const ZazLitBox& box = boxes[i];
+        if (!visible.intersects(QRect(box.Left, box.Top, box.Width + 1, box.Height + 1)))
+            continue;
         painter.setPen(m_exercise->Marked(static_cast<int>(i)) ? MarkedColour : Qt::black);
         const QString letter = oneCharacterEach ? QString(m_letters.at(static_cast<qsizetype>(i)))
                                                 : FromCp1250(std::string_view(&box.Letter, 1));

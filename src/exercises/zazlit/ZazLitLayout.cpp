@@ -19,6 +19,12 @@ public:
     }
 
     int Width(char letter) { return Cached(m_width, letter, &TextMeasure::Width); }
+    int Width(std::string_view text) {
+        int width = 0;
+        for (const char letter : text)
+            width += Width(letter);
+        return width;
+    }
     int Height(char letter) { return Cached(m_height, letter, &TextMeasure::Height); }
 
 private:
@@ -57,8 +63,9 @@ ZazLitLayout::ZazLitLayout(std::string_view passage, const TextMeasure& measure,
             if (inWord)
                 x += spaceWidth;
             inWord = true;
-            // Measured as stored, the markers that take no room included.
-            if (x + measure.Width(step.Text) > areaWidth) {
+            // Measured as stored, the markers that take no room included, and letter by
+            // letter, as the letters are drawn: a word found to fit does fit.
+            if (x + letters.Width(step.Text) > areaWidth) {
                 x = 0;
                 y += measure.Height(step.Text);
             }

@@ -19,7 +19,8 @@ struct ZazLitBox {
 };
 
 // Where the letters of a passage land in a work area of the given width, measured in the font
-// they are drawn with: word after word, each followed by a space; a word that does not fit
+// they are drawn with, one letter at a time: word after word, each followed by a space, a
+// word as wide as its letters and markers side by side; a word that does not fit
 // beside the previous one starts a new line, even at the start of a line, so a word wider than
 // the area leaves an empty line and runs past the right edge. The boxes are numbered as the
 // exercise numbers its letters.
