@@ -2,6 +2,9 @@
 
 #include "exercises/spacje/SpacjeExercise.h"
 #include "exercises/spacje/SpacjeFile.h"
+#include "exercises/zazlit/ZazLitExercise.h"
+#include "exercises/zazlit/ZazLitFile.h"
+#include "exercises/zazlit/ZazLitLayout.h"
 #include "guidance/AdvicePage.h"
 #include "guidance/InstructionText.h"
 #include "navigation/Catalogue.h"
@@ -58,6 +61,24 @@ void FeedSpacje(std::string_view bytes) {
         }
         exercise.Check();
         exercise.ShowSolution();
+    });
+}
+
+void FeedZazLit(std::string_view bytes) {
+    const Lines lines = splitLines(bytes);
+    Refusable([&] {
+        ZazLitExercise exercise(ParseZazLitFile(lines, "LZ001_FO.zal"));
+        const ZazLitLayout layout(exercise.Passage(), FixedWidthMeasure(), 200);
+        // Hit-testing scans every letter; a few clicks keep a long passage quick to feed.
+        const std::size_t clicks = std::min<std::size_t>(layout.Letters().size(), 64);
+        for (std::size_t i = 0; i < clicks; ++i) {
+            const ZazLitBox& box = layout.Letters()[i];
+            if (const std::optional<int> letter = layout.LetterAt(box.Left, box.Top))
+                exercise.Toggle(*letter);
+        }
+        exercise.Check();
+        exercise.ShowSolution();
+        ZazLitWarnings(lines);
     });
 }
 
@@ -128,7 +149,7 @@ constexpr std::array Entries{
     FuzzEntry{"catalogue", FeedCatalogue}, FuzzEntry{"descriptor", FeedDescriptor},
     FuzzEntry{"spacje", FeedSpacje},       FuzzEntry{"registry", FeedRegistry},
     FuzzEntry{"results", FeedResults},     FuzzEntry{"settings", FeedSettings},
-    FuzzEntry{"panels", FeedPanels},
+    FuzzEntry{"panels", FeedPanels},       FuzzEntry{"zazlit", FeedZazLit},
 };
 
 } // namespace
