@@ -8,22 +8,23 @@ namespace {
 const std::string Zab = "z\xb9$b";
 const std::string Rog = "r\xf3$g";
 
-std::vector<int> MarkedLetters(const ZazLitExercise& exercise) {
-    std::vector<int> marked;
+// The numbers of the letters for which `flag` holds.
+std::vector<int> LettersWhere(const ZazLitExercise& exercise,
+                              bool (ZazLitExercise::*flag)(int) const) {
+    std::vector<int> letters;
     for (int letter = 0; letter < exercise.LetterCount(); ++letter) {
-        if (exercise.Marked(letter))
-            marked.push_back(letter);
+        if ((exercise.*flag)(letter))
+            letters.push_back(letter);
     }
-    return marked;
+    return letters;
+}
+
+std::vector<int> MarkedLetters(const ZazLitExercise& exercise) {
+    return LettersWhere(exercise, &ZazLitExercise::Marked);
 }
 
 std::vector<int> LettersToMark(const ZazLitExercise& exercise) {
-    std::vector<int> toMark;
-    for (int letter = 0; letter < exercise.LetterCount(); ++letter) {
-        if (exercise.ToMark(letter))
-            toMark.push_back(letter);
-    }
-    return toMark;
+    return LettersWhere(exercise, &ZazLitExercise::ToMark);
 }
 
 TEST(ZazLitExercise, MarkersSelectTheNextLetterDrawn) {

@@ -102,6 +102,18 @@ TEST_F(ZazLitFixture, AClickMarksALetterBlueAndASecondOneTakesTheMarkBack) {
     EXPECT_EQ(BluePixels(FirstToMark), 0);
 }
 
+TEST_F(ZazLitFixture, AMarkStaysOnItsLetterWhenTheAreaChangesItsWidth) {
+    Click(SecondToMark);
+    const int wideTop = screen->Layout()->Letters()[SecondToMark].Top;
+    const QFontMetrics metrics(PixelFont(QStringLiteral("MS Sans Serif"), 13));
+    screen->DXRamka->resize(metrics.horizontalAdvance(QString::fromUtf8("Ząb ")),
+                            screen->DXRamka->height());
+    // "róg." no longer fits beside "ząb" and moves down a line; its letters keep their numbers.
+    EXPECT_GT(screen->Layout()->Letters()[SecondToMark].Top, wideTop);
+    EXPECT_TRUE(screen->Exercise()->Marked(SecondToMark));
+    EXPECT_GT(BluePixels(SecondToMark), 0);
+}
+
 TEST_F(ZazLitFixture, MarkingTheRightLettersSolvesTheExercise) {
     Click(FirstToMark);
     Click(SecondToMark);
