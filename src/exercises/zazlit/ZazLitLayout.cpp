@@ -2,12 +2,21 @@
 
 #include "ZazLitFile.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
 
 // Capitals, an ascender and descenders: the height a line break steps by.
 constexpr std::string_view LineBreakSample = "Qwyr";
+
+// Line breaks and empty words cost no letters, so a file may hold any number of them; the
+// lines they open stop going down here, far below any work area, rather than overflow.
+constexpr int LowestLine = 1 << 24;
+
+int NextLine(int y, int lineHeight) {
+    return std::min(y + lineHeight, LowestLine);
+}
 
 // A passage measures the same few letters thousands of times; each is asked of the font once.
 class LetterMetrics {
@@ -56,7 +65,7 @@ ZazLitLayout::ZazLitLayout(std::string_view passage, const TextMeasure& measure,
         case Kind::LineBreak:
             inWord = false;
             x = 0;
-            y += lineBreakHeight;
+            y = NextLine(y, lineBreakHeight);
             break;
         case Kind::Word:
             // The space after the previous word, which only a following word can need.
@@ -67,7 +76,7 @@ ZazLitLayout::ZazLitLayout(std::string_view passage, const TextMeasure& measure,
             // letter, as the letters are drawn: a word found to fit does fit.
             if (x + letters.Width(step.Text) > areaWidth) {
                 x = 0;
-                y += measure.Height(step.Text);
+                y = NextLine(y, measure.Height(step.Text));
             }
             break;
         case Kind::Marker:
