@@ -3,6 +3,9 @@
 #include "exercises/spacje/SpacjeExercise.h"
 #include "exercises/spacje/SpacjeFile.h"
 #include "exercises/zazbloki/ZazBlokiLayout.h"
+#include "exercises/zazlit/ZazLitExercise.h"
+#include "exercises/zazlit/ZazLitFile.h"
+#include "exercises/zazlit/ZazLitLayout.h"
 #include "guidance/AdvicePage.h"
 #include "guidance/InstructionText.h"
 #include "navigation/Catalogue.h"
@@ -78,6 +81,24 @@ void FeedZazBloki(std::string_view bytes) {
     });
 }
 
+void FeedZazLit(std::string_view bytes) {
+    const Lines lines = splitLines(bytes);
+    Refusable([&] {
+        ZazLitExercise exercise(ParseZazLitFile(lines, "LZ001_FO.zal"));
+        const ZazLitLayout layout(exercise.Passage(), FixedWidthMeasure(), 200);
+        // Hit-testing scans every letter; a few clicks keep a long passage quick to feed.
+        const std::size_t clicks = std::min<std::size_t>(layout.Letters().size(), 64);
+        for (std::size_t i = 0; i < clicks; ++i) {
+            const ZazLitBox& box = layout.Letters()[i];
+            if (const std::optional<int> letter = layout.LetterAt(box.Left, box.Top))
+                exercise.Toggle(*letter);
+        }
+        exercise.Check();
+        exercise.ShowSolution();
+        ZazLitWarnings(lines);
+    });
+}
+
 void FeedRegistry(std::string_view bytes) {
     const Lines lines = splitLines(bytes);
     const FaceList faces = FaceList::Parse(lines, "spis.txt", Ignore);
@@ -146,6 +167,7 @@ constexpr std::array Entries{
     FuzzEntry{"spacje", FeedSpacje},       FuzzEntry{"registry", FeedRegistry},
     FuzzEntry{"results", FeedResults},     FuzzEntry{"settings", FeedSettings},
     FuzzEntry{"panels", FeedPanels},       FuzzEntry{"zazbloki", FeedZazBloki},
+    FuzzEntry{"zazlit", FeedZazLit},
 };
 
 } // namespace

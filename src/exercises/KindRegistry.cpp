@@ -2,6 +2,7 @@
 
 #include "exercises/spacje/SpacjeRegistration.h"
 #include "exercises/zazbloki/ZazBlokiRegistration.h"
+#include "exercises/zazlit/ZazLitRegistration.h"
 
 #include <algorithm>
 
@@ -11,6 +12,7 @@ namespace {
 constexpr const KindRegistration* Registrations[] = {
     &SpacjeRegistration,
     &ZazBlokiRegistration,
+    &ZazLitRegistration,
 };
 
 } // namespace

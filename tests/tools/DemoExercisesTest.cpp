@@ -4,6 +4,9 @@
 #include "exercises/ExerciseKinds.h"
 #include "exercises/KindRegistry.h"
 #include "exercises/spacje/SpacjeFile.h"
+#include "exercises/zazlit/ZazLitExercise.h"
+#include "exercises/zazlit/ZazLitFile.h"
+#include "exercises/zazlit/ZazLitLayout.h"
 #include "navigation/Catalogue.h"
 #include "navigation/ExerciseDescriptor.h"
 #include "navigation/ExerciseFolders.h"
@@ -11,6 +14,7 @@
 #include "platform/ContentPath.h"
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
+#include "platform/QtTextMeasure.h"
 #include "shell/ContentError.h"
 #include "users/Scoring.h"
 
@@ -158,6 +162,16 @@ int darkest(const QImage& picture, const QRect& area) {
     return level;
 }
 
+// Where the instruction label's bold, wrapped text lies over the background.
+QRect instructionBox(const ExerciseDescriptor& descriptor) {
+    QFont labelFont(FromCp1250(descriptor.InstructionFont), descriptor.InstructionFontSize);
+    labelFont.setBold(true);
+    return QFontMetrics(labelFont).boundingRect(
+        QRect(descriptor.InstructionLeft, descriptor.InstructionTop, descriptor.InstructionWidth,
+              115),
+        Qt::TextWordWrap, FromCp1250(descriptor.InstructionText));
+}
+
 TEST(DemoCatalogue, OffersSpacesExercisesAndATestOfThem) {
     const ExerciseCatalogue catalogue = DemoCatalogue();
     int exercises = 0;
@@ -283,12 +297,7 @@ TEST(DemoSpacesExercises, FitTheirWorkAreaOnALightPartOfTheBackground) {
                           lineHeight * static_cast<int>(exercise.size()));
         EXPECT_GE(darkest(background, lines), 200) << where << ": under the lines";
 
-        QFont labelFont(FromCp1250(descriptor->InstructionFont), descriptor->InstructionFontSize);
-        labelFont.setBold(true);
-        const QRect wrapped = QFontMetrics(labelFont).boundingRect(
-            QRect(descriptor->InstructionLeft, descriptor->InstructionTop,
-                  descriptor->InstructionWidth, 115),
-            Qt::TextWordWrap, FromCp1250(descriptor->InstructionText));
+        const QRect wrapped = instructionBox(*descriptor);
         EXPECT_LE(wrapped.bottom(), lines.top())
             << where << ": the instruction runs into the lines";
         EXPECT_GE(darkest(background, wrapped), 200) << where << ": under the instruction";
@@ -297,6 +306,46 @@ TEST(DemoSpacesExercises, FitTheirWorkAreaOnALightPartOfTheBackground) {
         const QRgb rail = background.pixel(buttonColumn.center());
         EXPECT_LE(farthestFrom(background, buttonColumn, rail), 6) << where;
         EXPECT_GE(qGray(rail), 180) << where;
+    }
+}
+
+// A letter lying outside the work area could never be clicked, and the passage must be legible
+// on its background under an instruction that stays above it.
+TEST(DemoLetterMarkingExercises, HaveLettersToMarkAllWithinTheirWorkArea) {
+    InstallFontSubstitutions();
+    const QtTextMeasure measure(PixelFont(QStringLiteral("MS Sans Serif"), 13));
+    const QStringList files = filesBelowInstallation(QStringLiteral("*.zal"));
+    ASSERT_GE(files.size(), 3);
+    for (const QString& path : files) {
+        const std::string where = path.toStdString();
+        std::optional<ZazLitExercise> exercise;
+        try {
+            exercise.emplace(ParseZazLitFile(FileLines(path), where));
+        } catch (const ContentError& error) {
+            ADD_FAILURE() << error.what();
+            continue;
+        }
+        EXPECT_GE(exercise->ToMarkCount(), 5) << where;
+        EXPECT_EQ(exercise->ToMarkCount(), exercise->MarkerCount()) << where;
+
+        const QString descriptorPath = path.left(path.size() - 4) + QStringLiteral(".fcs");
+        const std::optional<ExerciseDescriptor> descriptor = readDescriptor(descriptorPath);
+        ASSERT_TRUE(descriptor) << where;
+        EXPECT_EQ(descriptor->KindName, "ZazLit") << where;
+        const int areaWidth = std::min(descriptor->WorkAreaWidth, 540 - descriptor->WorkAreaLeft);
+        const ZazLitLayout layout(exercise->Passage(), measure, areaWidth);
+        QRect passage;
+        for (const ZazLitBox& box : layout.Letters())
+            passage |= QRect(box.Left, box.Top, box.Width, box.Height);
+        EXPECT_LE(passage.right(), areaWidth) << where;
+        EXPECT_LE(passage.bottom(), descriptor->WorkAreaHeight) << where;
+
+        const QImage background = backgroundOf(descriptorPath, *descriptor);
+        ASSERT_EQ(background.size(), QSize(640, 480)) << where;
+        const QRect onStage = passage.translated(descriptor->WorkAreaLeft, descriptor->WorkAreaTop);
+        EXPECT_GE(darkest(background, onStage), 200) << where << ": under the passage";
+        EXPECT_LE(instructionBox(*descriptor).bottom(), descriptor->WorkAreaTop)
+            << where << ": the instruction runs into the passage";
     }
 }
 
