@@ -1,5 +1,6 @@
 #include "KindRegistry.h"
 
+#include "exercises/przecinki/PrzecinkiRegistration.h"
 #include "exercises/spacje/SpacjeRegistration.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@ namespace {
 // A new kind adds its registration here, and nothing outside its folder besides.
 constexpr const KindRegistration* Registrations[] = {
     &SpacjeRegistration,
+    &PrzecinkiRegistration,
 };
 
 } // namespace
