@@ -1,5 +1,6 @@
 #include "FuzzEntries.h"
 
+#include "exercises/przecinki/PrzecinkiLayout.h"
 #include "exercises/spacje/SpacjeExercise.h"
 #include "exercises/spacje/SpacjeFile.h"
 #include "guidance/AdvicePage.h"
@@ -55,6 +56,29 @@ void FeedSpacje(std::string_view bytes) {
         for (int line = 0; line < exercise.LineCount(); ++line) {
             exercise.SelectLine(line);
             exercise.SetCurrentText(exercise.Line(line).Given);
+        }
+        exercise.Check();
+        exercise.ShowSolution();
+    });
+}
+
+void FeedPrzecinki(std::string_view bytes) {
+    Refusable([&] {
+        const FixedWidthMeasure measure;
+        constexpr int boxWidth = 496;
+        PrzecinkiExercise exercise(ParsePrzecinkiFile(splitLines(bytes), "PR001_S.znk"));
+        const PrzecinkiMeasures measures(exercise.Words(), measure, measure);
+        PrzecinkiLayout::MostLines(measures, boxWidth);
+        for (int slot = 0; slot < exercise.WordCount(); ++slot) {
+            const PrzecinkiLayout layout(exercise, measures, boxWidth);
+            exercise.SetLineStarts(layout.LineStarts());
+            const PrzecinkiPlace& place = layout.Places()[static_cast<std::size_t>(slot)];
+            layout.SlotAt(place.X + place.Width, place.Y);
+            exercise.StoreCursorText(slot % 2 ? "," : "");
+            exercise.LineDown();
+            exercise.LineUp();
+            exercise.SelectSlot(slot);
+            exercise.TypeComma();
         }
         exercise.Check();
         exercise.ShowSolution();
@@ -128,7 +152,7 @@ constexpr std::array Entries{
     FuzzEntry{"catalogue", FeedCatalogue}, FuzzEntry{"descriptor", FeedDescriptor},
     FuzzEntry{"spacje", FeedSpacje},       FuzzEntry{"registry", FeedRegistry},
     FuzzEntry{"results", FeedResults},     FuzzEntry{"settings", FeedSettings},
-    FuzzEntry{"panels", FeedPanels},
+    FuzzEntry{"panels", FeedPanels},       FuzzEntry{"przecinki", FeedPrzecinki},
 };
 
 } // namespace

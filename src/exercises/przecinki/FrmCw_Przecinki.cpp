@@ -59,9 +59,9 @@ void TCW_PrzecinkiForm::ReadExercise(const ExerciseFiles& files) {
     const QString path = files.WithExtension(Kind().Extension);
     const std::string fileName = path.toStdString();
     std::vector<PrzecinkiWord> words = ParsePrzecinkiFile(ReadTextLines(path), fileName);
+    PrzecinkiMeasures measures(words, m_plain, m_bold);
     const int width = files.WorkArea(Kind()).Width;
-    const PrzecinkiLayout::Extent extent =
-        PrzecinkiLayout::MostLines(words, m_plain, m_bold, width);
+    const PrzecinkiLayout::Extent extent = PrzecinkiLayout::MostLines(measures, width);
     if (extent.FirstWordBeyondLimit) {
         const PrzecinkiWord& beyond = words[static_cast<std::size_t>(*extent.FirstWordBeyondLimit)];
         throw ContentError(fileName, beyond.Line,
@@ -71,11 +71,12 @@ void TCW_PrzecinkiForm::ReadExercise(const ExerciseFiles& files) {
                                "; " + std::to_string(PrzecinkiMaxLines + 1) +
                                ". wiersz zaczyna się wyrazem z tego wiersza pliku");
     }
-    m_pending.emplace(std::move(words));
+    m_pending.emplace(PrzecinkiExercise(std::move(words)), std::move(measures));
 }
 
 void TCW_PrzecinkiForm::TakePendingExercise() {
-    m_exercise = std::move(m_pending);
+    m_exercise.emplace(std::move(m_pending->Exercise));
+    m_measures.emplace(std::move(m_pending->Measures));
     m_pending.reset();
     Edit1->hide();
     Relayout();
@@ -110,7 +111,7 @@ void TCW_PrzecinkiForm::HideAnsweringControls() {
 }
 
 void TCW_PrzecinkiForm::Relayout() {
-    m_layout.emplace(*m_exercise, m_plain, m_bold, DXRamka->width());
+    m_layout.emplace(*m_exercise, *m_measures, DXRamka->width());
     m_exercise->SetLineStarts(m_layout->LineStarts());
     DXRamka->update();
 }
@@ -159,7 +160,7 @@ void TCW_PrzecinkiForm::DXRamkaPaint(QPainter& painter) {
             continue;
         painter.setFont(m_boldFont);
         painter.setPen(Typed);
-        painter.drawText(QPoint(place.X + m_plain.Width(word), place.Y + ascent),
+        painter.drawText(QPoint(place.X + m_measures->WordWidth(i), place.Y + ascent),
                          QStringLiteral(","));
     }
 }

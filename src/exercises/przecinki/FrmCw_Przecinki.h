@@ -39,8 +39,14 @@ private:
     QFont m_boldFont;
     QtTextMeasure m_plain;
     QtTextMeasure m_bold;
-    std::optional<PrzecinkiExercise> m_pending;
+    // An exercise with its words measured, so that the pupil's moves cost no measuring.
+    struct Measured {
+        PrzecinkiExercise Exercise;
+        PrzecinkiMeasures Measures;
+    };
+    std::optional<Measured> m_pending;
     std::optional<PrzecinkiExercise> m_exercise;
+    std::optional<PrzecinkiMeasures> m_measures;
     std::optional<PrzecinkiLayout> m_layout;
 
     void DXRamkaPaint(QPainter& painter);

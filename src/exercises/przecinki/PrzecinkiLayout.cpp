@@ -1,6 +1,7 @@
 #include "PrzecinkiLayout.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -8,19 +9,7 @@ namespace {
 constexpr std::string_view CommaMark = ",";
 constexpr std::string_view EmptyMark = " ";
 
-// What wrapping needs of one word: how wide its group counts and how far it moves the next.
-struct Piece {
-    int GroupWidth = 0;
-    int Advance = 0;
-};
-
-Piece Measure(const std::string& word, std::string_view mark, const TextMeasure& plain,
-              const TextMeasure& bold) {
-    const std::string group = word + std::string(mark) + std::string(PrzecinkiLayout::Gap);
-    // The drawn pieces overlap by two pixels, as the text has always been set.
-    return {plain.Width(group),
-            plain.Width(word) + bold.Width(mark) + plain.Width(PrzecinkiLayout::Gap) - 2};
-}
+using Piece = PrzecinkiMeasures::Piece;
 
 struct Flowed {
     std::vector<PrzecinkiPlace> Places;
@@ -48,30 +37,54 @@ Flowed Flow(const std::vector<Piece>& pieces, int boxWidth, int lineHeight) {
 
 } // namespace
 
-PrzecinkiLayout::PrzecinkiLayout(const PrzecinkiExercise& exercise, const TextMeasure& plain,
-                                 const TextMeasure& bold, int boxWidth)
-    : m_lineHeight(plain.Height(LineHeightSample))
-    , m_gapWidth(plain.Width(Gap)) {
+PrzecinkiMeasures::PrzecinkiMeasures(const std::vector<PrzecinkiWord>& words,
+                                     const TextMeasure& plain, const TextMeasure& bold)
+    : m_lineHeight(plain.Height(PrzecinkiLayout::LineHeightSample))
+    , m_gapWidth(plain.Width(PrzecinkiLayout::Gap)) {
+    const int commaWidth = bold.Width(CommaMark);
+    const int emptyWidth = bold.Width(EmptyMark);
+    const std::string gap(PrzecinkiLayout::Gap);
+    m_words.reserve(words.size());
+    for (const PrzecinkiWord& word : words) {
+        const int width = plain.Width(word.Text);
+        // The drawn pieces overlap by two pixels, as the text has always been set.
+        m_words.push_back({width,
+                           {plain.Width(word.Text + std::string(CommaMark) + gap),
+                            width + commaWidth + m_gapWidth - 2},
+                           {plain.Width(word.Text + std::string(EmptyMark) + gap),
+                            width + emptyWidth + m_gapWidth - 2}});
+    }
+}
+
+Piece PrzecinkiMeasures::PieceOf(int word, bool comma) const {
+    const WordWidths& widths = m_words.at(static_cast<std::size_t>(word));
+    return comma ? widths.WithComma : widths.Empty;
+}
+
+PrzecinkiLayout::PrzecinkiLayout(const PrzecinkiExercise& exercise,
+                                 const PrzecinkiMeasures& measures, int boxWidth)
+    : m_lineHeight(measures.LineHeight())
+    , m_gapWidth(measures.GapWidth()) {
+    if (measures.WordCount() != exercise.WordCount())
+        throw std::invalid_argument("PrzecinkiLayout: the measures are of another text");
     std::vector<Piece> pieces;
     pieces.reserve(static_cast<std::size_t>(exercise.WordCount()));
     for (int i = 0; i < exercise.WordCount(); ++i)
-        pieces.push_back(Measure(exercise.Word(i).Text,
-                                 exercise.HasComma(i) ? CommaMark : EmptyMark, plain, bold));
+        pieces.push_back(measures.PieceOf(i, exercise.HasComma(i)));
     Flowed flowed = Flow(pieces, boxWidth, m_lineHeight);
     m_places = std::move(flowed.Places);
     m_lineStarts = std::move(flowed.LineStarts);
 }
 
-PrzecinkiLayout::Extent PrzecinkiLayout::MostLines(const std::vector<PrzecinkiWord>& words,
-                                                   const TextMeasure& plain,
-                                                   const TextMeasure& bold, int boxWidth) {
+PrzecinkiLayout::Extent PrzecinkiLayout::MostLines(const PrzecinkiMeasures& measures,
+                                                   int boxWidth) {
     // Every word measured with whichever mark makes it wider: no pupil's commas can make the
     // text wrap into more lines than this.
     std::vector<Piece> pieces;
-    pieces.reserve(words.size());
-    for (const PrzecinkiWord& word : words) {
-        const Piece comma = Measure(word.Text, CommaMark, plain, bold);
-        const Piece empty = Measure(word.Text, EmptyMark, plain, bold);
+    pieces.reserve(static_cast<std::size_t>(measures.WordCount()));
+    for (int i = 0; i < measures.WordCount(); ++i) {
+        const Piece comma = measures.PieceOf(i, true);
+        const Piece empty = measures.PieceOf(i, false);
         pieces.push_back(
             {std::max(comma.GroupWidth, empty.GroupWidth), std::max(comma.Advance, empty.Advance)});
     }

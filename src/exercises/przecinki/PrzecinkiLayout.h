@@ -25,9 +25,37 @@ struct PrzecinkiPoint {
 
 inline constexpr int PrzecinkiMaxLines = 50;
 
-// The text of a comma exercise wrapped into the paint box, measured in the fonts it is drawn
-// with: the words plain, the slot marks bold. The marks change the widths, so the layout is
-// built anew whenever a mark changes.
+// The widths wrapping needs of every word, with either mark behind it, measured once for an
+// exercise in the fonts it is drawn with: the words plain, the slot marks bold. A layout then
+// costs no measuring, however often the pupil's commas make it wrap anew.
+class PrzecinkiMeasures {
+public:
+    PrzecinkiMeasures(const std::vector<PrzecinkiWord>& words, const TextMeasure& plain,
+                      const TextMeasure& bold);
+
+    struct Piece {
+        int GroupWidth = 0; // word + mark + three spaces, plain
+        int Advance = 0;    // how far the next word starts: the drawn widths less two pixels
+    };
+    int WordCount() const { return static_cast<int>(m_words.size()); }
+    int WordWidth(int word) const { return m_words.at(static_cast<std::size_t>(word)).Width; }
+    Piece PieceOf(int word, bool comma) const;
+    int LineHeight() const { return m_lineHeight; }
+    int GapWidth() const { return m_gapWidth; }
+
+private:
+    struct WordWidths {
+        int Width = 0;
+        Piece WithComma;
+        Piece Empty;
+    };
+    std::vector<WordWidths> m_words;
+    int m_lineHeight = 0;
+    int m_gapWidth = 0;
+};
+
+// The text of a comma exercise wrapped into the paint box. The marks change the widths, so the
+// layout is built anew whenever a mark changes.
 class PrzecinkiLayout {
 public:
     static constexpr std::string_view Gap = "   ";
@@ -37,8 +65,9 @@ public:
     // A click counts for a slot from this far left of its group's end, across the gap.
     static constexpr int ZoneInset = 10;
 
-    PrzecinkiLayout(const PrzecinkiExercise& exercise, const TextMeasure& plain,
-                    const TextMeasure& bold, int boxWidth);
+    // `measures` of the exercise's words.
+    PrzecinkiLayout(const PrzecinkiExercise& exercise, const PrzecinkiMeasures& measures,
+                    int boxWidth);
 
     // How many lines the words could take at most, whichever marks the pupil sets: what the
     // reader holds against PrzecinkiMaxLines. Also answers the word that opens the first line
@@ -47,8 +76,7 @@ public:
         int Lines = 0;
         std::optional<int> FirstWordBeyondLimit;
     };
-    static Extent MostLines(const std::vector<PrzecinkiWord>& words, const TextMeasure& plain,
-                            const TextMeasure& bold, int boxWidth);
+    static Extent MostLines(const PrzecinkiMeasures& measures, int boxWidth);
 
     int LineHeight() const { return m_lineHeight; }
     const std::vector<PrzecinkiPlace>& Places() const { return m_places; }

@@ -33,7 +33,11 @@ std::vector<ExerciseFileWarning> WordWarnings(const PrzecinkiWord& word) {
                    "własnym miejscem na przecinek");
         return warnings;
     }
-    if (word.CommaExpected && word.CommaAt < static_cast<int>(word.Text.size()))
+    // Only commas after the removed one: the word was written with two, told below.
+    const bool lettersFollow =
+        word.CommaExpected && word.Text.find_first_not_of(
+                                  ',', static_cast<std::size_t>(word.CommaAt)) != std::string::npos;
+    if (lettersFollow)
         warn("przecinek stoi wewnątrz wyrazu " + Quoted(word.Text) +
              ": program go usunie i będzie oczekiwał przecinka za całym wyrazem");
     if (word.Text.find(',') != std::string::npos)

@@ -23,11 +23,23 @@ PrzecinkiExercise Exercise(const std::string& text) {
     return PrzecinkiExercise(ParsePrzecinkiFile({text}, "x.znk"));
 }
 
+PrzecinkiLayout LayOut(const PrzecinkiExercise& exercise, const TextMeasure& measure,
+                       int boxWidth) {
+    return PrzecinkiLayout(exercise, PrzecinkiMeasures(exercise.Words(), measure, measure),
+                           boxWidth);
+}
+
+PrzecinkiLayout::Extent MostLines(const PrzecinkiExercise& exercise, const TextMeasure& measure,
+                                  int boxWidth) {
+    return PrzecinkiLayout::MostLines(PrzecinkiMeasures(exercise.Words(), measure, measure),
+                                      boxWidth);
+}
+
 // "Ala" takes 7 characters with its mark and gap (49 pixels) and moves the next word on by
 // 3 + 1 + 3 characters less two pixels (47): two such words fit in 100 pixels, three do not.
 TEST(PrzecinkiLayout, WordsWrapWhenTheirGroupPassesTheRightEdge) {
     const FixedWidthMeasure measure;
-    const PrzecinkiLayout layout(Exercise("Ala, ma kot psa"), measure, measure, 100);
+    const PrzecinkiLayout layout = LayOut(Exercise("Ala, ma kot psa"), measure, 100);
     EXPECT_EQ(layout.LineHeight(), H);
     EXPECT_EQ(layout.Places(),
               (std::vector<PrzecinkiPlace>{
@@ -37,9 +49,9 @@ TEST(PrzecinkiLayout, WordsWrapWhenTheirGroupPassesTheRightEdge) {
 
 TEST(PrzecinkiLayout, AWordWiderThanTheBoxStandsAloneWithoutABlankLineBefore) {
     const FixedWidthMeasure measure;
-    const PrzecinkiLayout layout(Exercise("Konstantynopolita\xf1"
-                                          "czyk a"),
-                                 measure, measure, 60);
+    const PrzecinkiLayout layout = LayOut(Exercise("Konstantynopolita\xf1"
+                                                   "czyk a"),
+                                          measure, 60);
     EXPECT_EQ(layout.LineStarts(), (std::vector<int>{0, 1}));
     EXPECT_EQ(layout.Places().front().Y, 0);
 }
@@ -65,7 +77,7 @@ const HitCase HitCases[] = {
 
 TEST(PrzecinkiLayout, AClickHitsTheSlotZoneBehindAWord) {
     const FixedWidthMeasure measure;
-    const PrzecinkiLayout layout(Exercise("Ala ma kot psa"), measure, measure, 100);
+    const PrzecinkiLayout layout = LayOut(Exercise("Ala ma kot psa"), measure, 100);
     for (const HitCase& c : HitCases)
         EXPECT_EQ(layout.SlotAt(c.x, c.y), c.slot) << c.name;
     EXPECT_EQ(layout.CursorPlace(2, 30, 120), (PrzecinkiPoint{30 + 7 * W - 12, 120 + H}));
@@ -75,19 +87,18 @@ TEST(PrzecinkiLayout, TheLineLimitCountsTheWidestMarksTheTextCanGet) {
     const WideCommaMeasure measure;
     // With empty slots both words fit on one line; with commas they cannot.
     PrzecinkiExercise exercise = Exercise("ab cd");
-    EXPECT_EQ(PrzecinkiLayout(exercise, measure, measure, 110).LineStarts().size(), 1u);
+    EXPECT_EQ(LayOut(exercise, measure, 110).LineStarts().size(), 1u);
     exercise.StoreCursorText(",");
-    EXPECT_EQ(PrzecinkiLayout(exercise, measure, measure, 110).LineStarts().size(), 2u);
-    EXPECT_EQ(PrzecinkiLayout::MostLines(exercise.Words(), measure, measure, 110).Lines, 2);
+    EXPECT_EQ(LayOut(exercise, measure, 110).LineStarts().size(), 2u);
+    EXPECT_EQ(MostLines(exercise, measure, 110).Lines, 2);
 
     std::string fifty;
     for (int i = 0; i < PrzecinkiMaxLines; ++i)
         fifty += "abcdefgh ";
-    const auto atLimit = PrzecinkiLayout::MostLines(Exercise(fifty).Words(), measure, measure, 60);
+    const auto atLimit = MostLines(Exercise(fifty), measure, 60);
     EXPECT_EQ(atLimit.Lines, PrzecinkiMaxLines);
     EXPECT_FALSE(atLimit.FirstWordBeyondLimit);
-    const auto beyond =
-        PrzecinkiLayout::MostLines(Exercise(fifty + "x").Words(), measure, measure, 60);
+    const auto beyond = MostLines(Exercise(fifty + "x"), measure, 60);
     EXPECT_EQ(beyond.Lines, PrzecinkiMaxLines + 1);
     EXPECT_EQ(beyond.FirstWordBeyondLimit, PrzecinkiMaxLines);
 }

@@ -1,6 +1,9 @@
 #include "controls/PaintBox.h"
 #include "controls/TransparentButton.h"
 #include "exercises/przecinki/FrmCw_Przecinki.h"
+#include "exercises/przecinki/PrzecinkiRegistration.h"
+#include "shell/ContentError.h"
+#include "support/TempTree.h"
 #include "support/TestProgram.h"
 #include "users/FrmPodsumowanie.h"
 
@@ -229,6 +232,54 @@ TEST_F(PrzecinkiFixture, FilesBeyondTheLimitsAreRefusedAndTheExerciseOnShowGoesO
     key(Qt::Key_Tab);
     typeComma();
     EXPECT_EQ(exercise().Commas(), Solution);
+}
+
+struct WarningCase {
+    const char* name;
+    const char* file;
+    std::vector<int> lines;   // of the warnings, in order
+    const char* firstMessage; // part of the first warning
+};
+
+// What the pupil would meet otherwise than the file reads to its author.
+const WarningCase WarningCases[] = {
+    {"a sound text",
+     "Wiem, \xbf"
+     "e tak.\r\n",
+     {},
+     ""},
+    {"no comma at all", "Ala ma kota.\r\n", {1}, "nie ma ani jednego przecinka"},
+    {"a comma standing alone", "Ala ma\r\nkota , psa\r\n", {2}, "przecinek stoi sam"},
+    {"two spaces", "Ala,  ma\r\n", {1}, "dwie spacje"},
+    {"a comma inside a word",
+     "tak,\xbf"
+     "e\r\n",
+     {1},
+     "wewn\xc4\x85trz wyrazu \xe2\x80\x9etak\xc5\xbc"
+     "e"},
+    {"a word with two commas", "a,, b\r\n", {1}, "drugi przecinek"},
+    {"quotation signs", "Ala, <ma>\r\n", {1}, "cudzys\xc5\x82\xc3\xb3w"},
+};
+
+TEST(PrzecinkiCheck, TheCheckerWarnsOfWhatATeacherCannotSeeInTheFile) {
+    const TempTree tree;
+    for (const WarningCase& c : WarningCases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path path = tree.write("x.znk", c.file);
+        const std::vector<ExerciseFileWarning> warnings =
+            PrzecinkiRegistration.CheckFile(QString::fromStdString(path.string()));
+        std::vector<int> lines;
+        for (const ExerciseFileWarning& warning : warnings)
+            lines.push_back(warning.Line);
+        EXPECT_EQ(lines, c.lines);
+        if (!warnings.empty()) {
+            EXPECT_NE(warnings.front().Message.find(c.firstMessage), std::string::npos)
+                << warnings.front().Message;
+        }
+    }
+    EXPECT_THROW(PrzecinkiRegistration.CheckFile(
+                     QString::fromStdString(tree.write("pusty.znk", "\r\n").string())),
+                 ContentError);
 }
 
 } // namespace
