@@ -19,6 +19,9 @@ namespace {
 
 constexpr const char* ClickSound = "\\Sound\\OK.wav";
 const QColor Typed(0, 0, 255);
+// A white box vanishes on the white page of the work area; a highlighter's yellow shows the
+// pupil where the comma would go.
+const QColor CursorBackground(255, 236, 140);
 // Room for one comma and the text cursor beside it.
 constexpr int CursorWidth = 10;
 
@@ -40,10 +43,12 @@ TCW_PrzecinkiForm::TCW_PrzecinkiForm(const ScreenKit& kit, ExerciseSession& sess
     Edit1->setMaxLength(1);
     Edit1->setFont(cursorFont);
     Edit1->setTextMargins(0, 0, 0, 0);
-    Edit1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Edit1->setFixedSize(CursorWidth, QFontMetrics(cursorFont).height());
+    Edit1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // As high as a line of the text, so that it marks the whole place behind the word.
+    Edit1->setFixedSize(CursorWidth, QFontMetrics(m_plainFont).height());
     QPalette palette = Edit1->palette();
     palette.setColor(QPalette::Text, Typed);
+    palette.setColor(QPalette::Base, CursorBackground);
     Edit1->setPalette(palette);
     Edit1->hide();
     Edit1->installEventFilter(this);
@@ -121,10 +126,8 @@ void TCW_PrzecinkiForm::PlaceCursor(bool focus) {
         m_layout->CursorPlace(m_exercise->CurrentSlot(), DXRamka->x(), DXRamka->y());
     Edit1->move(place.Left, place.Top);
     Edit1->setText(FromCp1250(m_exercise->CursorText()));
-    if (focus) {
+    if (focus)
         Edit1->setFocus();
-        Edit1->selectAll();
-    }
 }
 
 void TCW_PrzecinkiForm::StoreCursor() {
@@ -156,7 +159,9 @@ void TCW_PrzecinkiForm::DXRamkaPaint(QPainter& painter) {
         painter.setFont(m_plainFont);
         painter.setPen(Qt::black);
         painter.drawText(QPoint(place.X, place.Y + ascent), FromCp1250(word));
-        if (!m_exercise->HasComma(i))
+        // The cursor shows its own slot's mark, as the pupil is changing it.
+        const bool underCursor = i == m_exercise->CurrentSlot() && Edit1->isVisible();
+        if (!m_exercise->HasComma(i) || underCursor)
             continue;
         painter.setFont(m_boldFont);
         painter.setPen(Typed);
