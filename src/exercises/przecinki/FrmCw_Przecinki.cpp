@@ -72,9 +72,10 @@ void TCW_PrzecinkiForm::ReadExercise(const ExerciseFiles& files) {
         throw ContentError(fileName, beyond.Line,
                            "w ramce szerokiej na " + std::to_string(width) +
                                " pikseli tekst zajmuje " + std::to_string(extent.Lines) +
-                               " wierszy, a może najwyżej " + std::to_string(PrzecinkiMaxLines) +
-                               "; " + std::to_string(PrzecinkiMaxLines + 1) +
-                               ". wiersz zaczyna się wyrazem z tego wiersza pliku");
+                               " wierszy, a może zajmować najwyżej " +
+                               std::to_string(PrzecinkiMaxLines) + "; wiersz " +
+                               std::to_string(PrzecinkiMaxLines + 1) +
+                               " zaczyna się od wyrazu z tego wiersza pliku");
     }
     m_pending.emplace(PrzecinkiExercise(std::move(words)), std::move(measures));
 }
