@@ -1,5 +1,6 @@
 #include "FuzzEntries.h"
 
+#include "exercises/przecinki/PrzecinkiLayout.h"
 #include "exercises/spacje/SpacjeExercise.h"
 #include "exercises/spacje/SpacjeFile.h"
 #include "exercises/zazbloki/ZazBlokiLayout.h"
@@ -75,6 +76,29 @@ void FeedZazBloki(std::string_view bytes) {
         for (const PlacedBlockWord& word : layout.Words()) {
             if (const std::optional<int> hit = layout.WordAt(word.X, word.Y))
                 exercise.ToggleBlockOf(*hit);
+        }
+        exercise.Check();
+        exercise.ShowSolution();
+    });
+}
+
+void FeedPrzecinki(std::string_view bytes) {
+    Refusable([&] {
+        const FixedWidthMeasure measure;
+        constexpr int boxWidth = 496;
+        PrzecinkiExercise exercise(ParsePrzecinkiFile(splitLines(bytes), "PR001_S.znk"));
+        const PrzecinkiMeasures measures(exercise.Words(), measure, measure);
+        PrzecinkiLayout::MostLines(measures, boxWidth);
+        for (int slot = 0; slot < exercise.WordCount(); ++slot) {
+            const PrzecinkiLayout layout(exercise, measures, boxWidth);
+            exercise.SetLineStarts(layout.LineStarts());
+            const PrzecinkiPlace& place = layout.Places()[static_cast<std::size_t>(slot)];
+            layout.SlotAt(place.X + place.Width, place.Y);
+            exercise.StoreCursorText(slot % 2 ? "," : "");
+            exercise.LineDown();
+            exercise.LineUp();
+            exercise.SelectSlot(slot);
+            exercise.TypeComma();
         }
         exercise.Check();
         exercise.ShowSolution();
@@ -167,7 +191,7 @@ constexpr std::array Entries{
     FuzzEntry{"spacje", FeedSpacje},       FuzzEntry{"registry", FeedRegistry},
     FuzzEntry{"results", FeedResults},     FuzzEntry{"settings", FeedSettings},
     FuzzEntry{"panels", FeedPanels},       FuzzEntry{"zazbloki", FeedZazBloki},
-    FuzzEntry{"zazlit", FeedZazLit},
+    FuzzEntry{"zazlit", FeedZazLit},       FuzzEntry{"przecinki", FeedPrzecinki},
 };
 
 } // namespace

@@ -66,6 +66,14 @@ private:
     SystemRandom m_random;
 };
 
+void WriteBenchFile(const QString& path, const std::string& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+            static_cast<qint64>(bytes.size()))
+        throw std::runtime_error("cannot write the benchmark's files");
+}
+
 } // namespace
 
 void OpenExerciseRepeatedly(benchmark::State& state, int kindNumber,
@@ -74,13 +82,15 @@ void OpenExerciseRepeatedly(benchmark::State& state, int kindNumber,
     if (!registration)
         throw std::invalid_argument("no registered kind " + std::to_string(kindNumber));
     QTemporaryDir root;
-    QFile file(root.filePath(QStringLiteral("BENCH_F") +
-                             QString::fromLatin1(KindByNumber(kindNumber).Extension)));
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(cp1250File.data(), static_cast<qint64>(cp1250File.size())) !=
-            static_cast<qint64>(cp1250File.size()))
-        throw std::runtime_error("cannot write the benchmark's exercise file");
-    file.close();
+    const ExerciseKind& kind = KindByNumber(kindNumber);
+    // Kinds that wrap their text read the work area from the descriptor before they show.
+    const std::string descriptor =
+        std::string("Polecenie:20,20,500,MS Sans Serif,10,Bench\r\nRamka:44,112,496,330\r\n"
+                    "Tlo:tlo01\r\nObrazki:   aaa\r\nTemat:   bench\r\nDobre rady: 0\r\nR: ") +
+        kind.KindName + "\r\n";
+    WriteBenchFile(root.filePath(QStringLiteral("BENCH_F.fcs")), descriptor);
+    WriteBenchFile(root.filePath(QStringLiteral("BENCH_F") + QString::fromLatin1(kind.Extension)),
+                   cp1250File);
 
     SilentMessages messages;
     ProgramPaths paths(root.path() + QDir::separator(), messages);

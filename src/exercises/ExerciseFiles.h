@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exercises/ExerciseKinds.h"
+
 #include <QString>
 
 // Where an exercise's files lie: its descriptor below InstallRoot, and the exercise file of
@@ -17,6 +19,10 @@ public:
     // beside the descriptor.
     QString Background(const QString& contentRoot, const QString& backgroundName) const;
     const QString& DescriptorFragment() const { return m_descriptorFragment; }
+    // The work area the launcher will give an exercise of the kind, read from the descriptor:
+    // what a kind that wraps its text measures against while the screen still shows the
+    // exercise before. A descriptor that cannot be read raises its ContentError.
+    WorkAreaGeometry WorkArea(const ExerciseKind& kind) const;
 
 private:
     QString m_installRoot;

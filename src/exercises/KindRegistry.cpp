@@ -1,5 +1,6 @@
 #include "KindRegistry.h"
 
+#include "exercises/przecinki/PrzecinkiRegistration.h"
 #include "exercises/spacje/SpacjeRegistration.h"
 #include "exercises/zazbloki/ZazBlokiRegistration.h"
 #include "exercises/zazlit/ZazLitRegistration.h"
@@ -13,6 +14,7 @@ constexpr const KindRegistration* Registrations[] = {
     &SpacjeRegistration,
     &ZazBlokiRegistration,
     &ZazLitRegistration,
+    &PrzecinkiRegistration,
 };
 
 } // namespace
