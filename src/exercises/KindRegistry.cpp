@@ -1,6 +1,7 @@
 #include "KindRegistry.h"
 
 #include "exercises/spacje/SpacjeRegistration.h"
+#include "exercises/zaznaczanie/ZaznaczanieRegistration.h"
 
 #include <algorithm>
 
@@ -9,6 +10,7 @@ namespace {
 // A new kind adds its registration here, and nothing outside its folder besides.
 constexpr const KindRegistration* Registrations[] = {
     &SpacjeRegistration,
+    &ZaznaczanieRegistration,
 };
 
 } // namespace

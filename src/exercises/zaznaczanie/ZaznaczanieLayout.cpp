@@ -1,0 +1,82 @@
+#include "ZaznaczanieLayout.h"
+
+#include "shell/FlowingText.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view LineHeightSample = "Wy";
+
+bool IsPlainStyleMarker(std::string_view text) {
+    return text == "%" || text == "^";
+}
+
+} // namespace
+
+const TextMeasure& ZaznaczanieFonts::In(ZaznaczanieStyle style) const {
+    switch (style) {
+    case ZaznaczanieStyle::Bold:
+        return Bold;
+    case ZaznaczanieStyle::Italic:
+        return Italic;
+    case ZaznaczanieStyle::Regular:
+        break;
+    }
+    return Regular;
+}
+
+ZaznaczanieLayout::ZaznaczanieLayout(const std::vector<ZaznaczanieItem>& items, int areaWidth,
+                                     const ZaznaczanieFonts& fonts)
+    : m_lineHeight(fonts.Regular.Height(LineHeightSample))
+    , m_places(items.size()) {
+    int x = 0;
+    int y = 0;
+    ZaznaczanieStyle style = ZaznaczanieStyle::Regular;
+    std::string styleMarker;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const ZaznaczanieItem& item = items[i];
+        std::string word = item.Text;
+        x += IndentWidth * TakeIndentMarks(word);
+        const TextMeasure& measure = fonts.In(style);
+        if (x + measure.Width(item.Text + ' ') > areaWidth) {
+            y += m_lineHeight;
+            x = 0;
+        }
+        if (!item.ToMark) {
+            if (item.Text == "@") {
+                x = 0;
+                y += m_lineHeight;
+                continue;
+            }
+            if (word == "%" || word == "^") {
+                style = word == "%" ? ZaznaczanieStyle::Bold : ZaznaczanieStyle::Italic;
+                styleMarker = item.Text;
+                continue;
+            }
+            if (word == "|")
+                continue;
+        }
+        std::ranges::replace(word, '*', ' ');
+        ZaznaczaniePlace& place = m_places[i];
+        place.Drawn = true;
+        place.Left = x;
+        place.Top = y;
+        place.Width = measure.Width(word);
+        place.Style = style;
+        x += measure.Width(word + ' ');
+        place.Shown = std::move(word);
+        if (IsPlainStyleMarker(styleMarker))
+            style = ZaznaczanieStyle::Regular;
+    }
+}
+
+std::optional<int> ZaznaczanieLayout::ItemAt(int x, int y) const {
+    for (std::size_t i = 0; i < m_places.size(); ++i) {
+        const ZaznaczaniePlace& place = m_places[i];
+        if (place.Drawn && x >= place.Left && x <= place.Left + place.Width && y >= place.Top &&
+            y <= place.Top + m_lineHeight)
+            return static_cast<int>(i);
+    }
+    return std::nullopt;
+}
