@@ -2,6 +2,8 @@
 
 #include "exercises/spacje/SpacjeExercise.h"
 #include "exercises/spacje/SpacjeFile.h"
+#include "exercises/zaznaczanie/ZaznaczanieExercise.h"
+#include "exercises/zaznaczanie/ZaznaczanieLayout.h"
 #include "guidance/AdvicePage.h"
 #include "guidance/InstructionText.h"
 #include "navigation/Catalogue.h"
@@ -55,6 +57,20 @@ void FeedSpacje(std::string_view bytes) {
         for (int line = 0; line < exercise.LineCount(); ++line) {
             exercise.SelectLine(line);
             exercise.SetCurrentText(exercise.Line(line).Given);
+        }
+        exercise.Check();
+        exercise.ShowSolution();
+    });
+}
+
+void FeedZaznaczanie(std::string_view bytes) {
+    Refusable([&] {
+        ZaznaczanieExercise exercise(ParseZaznaczanieFile(splitLines(bytes), "ZZ001_F.zaz"));
+        const FixedWidthMeasure measure;
+        const ZaznaczanieLayout layout(exercise.Items(), 200, {measure, measure, measure});
+        for (const ZaznaczaniePlace& place : layout.Places()) {
+            if (const std::optional<int> hit = layout.ItemAt(place.Left, place.Top))
+                exercise.Toggle(*hit);
         }
         exercise.Check();
         exercise.ShowSolution();
@@ -128,7 +144,7 @@ constexpr std::array Entries{
     FuzzEntry{"catalogue", FeedCatalogue}, FuzzEntry{"descriptor", FeedDescriptor},
     FuzzEntry{"spacje", FeedSpacje},       FuzzEntry{"registry", FeedRegistry},
     FuzzEntry{"results", FeedResults},     FuzzEntry{"settings", FeedSettings},
-    FuzzEntry{"panels", FeedPanels},
+    FuzzEntry{"panels", FeedPanels},       FuzzEntry{"zaznaczanie", FeedZaznaczanie},
 };
 
 } // namespace

@@ -27,17 +27,18 @@ bool LooksLikeMarker(std::string_view text) {
 
 void CheckItem(const ZaznaczanieItem& item, std::vector<ExerciseFileWarning>& warnings) {
     const std::string_view text = item.Text;
-    if (item.ToMark && (LooksLikeMarker(text) || (!text.empty() && text.front() == '\t')))
-        warnings.push_back(
-            {item.Line, "po „$” stoi " +
-                            std::string(text.front() == '\t' ? "wyraz zaczęty tabulatorem"
-                                                             : "znacznik " + Quoted(text)) +
-                            "; uczeń ma go zaznaczyć jako zwykły wyraz"});
+    if (item.ToMark && LooksLikeMarker(text))
+        warnings.push_back({item.Line, "po „$” stoi znacznik " + Quoted(text) +
+                                           ": program pokaże go jako zwykły wyraz do "
+                                           "zaznaczenia, a nie jako znacznik"});
+    if (item.ToMark && !text.empty() && text.front() == '\t')
+        warnings.push_back({item.Line, "po „$” stoi wyraz zaczęty tabulatorem: tabulator nie "
+                                       "przesunie go w prawo, tylko zostanie w wyrazie"});
     const auto stars = std::ranges::count(text, '*');
     if (stars > MaxJoinedWords)
         warnings.push_back({item.Line, "wyraz " + Quoted(text) + " ma " + std::to_string(stars) +
-                                           " gwiazdek „*”; łączy się najwyżej " +
-                                           std::to_string(MaxJoinedWords) + " razy"});
+                                           " gwiazdek „*”, a dozwolonych jest najwyżej " +
+                                           std::to_string(MaxJoinedWords)});
     if (!text.empty() && text.front() == '*')
         warnings.push_back({item.Line, "wyraz " + Quoted(text) +
                                            " zaczyna się gwiazdką, więc pokaże się ze spacją "
