@@ -14,7 +14,10 @@ QFont Styled(QFont font, WordStyle style) {
 } // namespace
 
 PanelFontSet::PanelFontSet(const QString& family, int pointSize)
-    : m_normal(family, pointSize)
+    : PanelFontSet(QFont(family, pointSize)) {}
+
+PanelFontSet::PanelFontSet(const QFont& normal)
+    : m_normal(normal)
     , m_bold(Styled(m_normal, WordStyle::Bold))
     , m_italic(Styled(m_normal, WordStyle::Italic))
     , m_normalMeasure(m_normal)

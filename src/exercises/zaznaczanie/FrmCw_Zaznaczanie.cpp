@@ -16,23 +16,12 @@ namespace {
 constexpr const char* ClickSound = "\\Sound\\OK.wav";
 const QColor MarkedColour(0, 0, 255);
 
-QFont PassageFont(bool bold, bool italic) {
-    QFont font = PixelFont(QStringLiteral("MS Sans Serif"), 13, bold);
-    font.setItalic(italic);
-    return font;
-}
-
 } // namespace
 
 TCw_ZaznaczanieForm::TCw_ZaznaczanieForm(const ScreenKit& kit, ExerciseSession& session,
                                          QWidget* stage)
     : ExerciseScreen(kit, session, KindByNumber(ZaznaczanieKindNumber), stage)
-    , m_regular(PassageFont(false, false))
-    , m_bold(PassageFont(true, false))
-    , m_italic(PassageFont(false, true))
-    , m_regularMeasure(m_regular)
-    , m_boldMeasure(m_bold)
-    , m_italicMeasure(m_italic) {
+    , m_fonts(PixelFont(QStringLiteral("MS Sans Serif"), 13)) {
     DXRamka->setCursor(Qt::PointingHandCursor);
     connect(DXRamka, &PaintBox::painting, this, &TCw_ZaznaczanieForm::DXRamkaPaint);
     connect(DXRamka, &PaintBox::mousePressed, this,
@@ -55,8 +44,7 @@ const ZaznaczanieLayout& TCw_ZaznaczanieForm::Layout() const {
     static const std::vector<ZaznaczanieItem> NoItems;
     const int width = DXRamka->width();
     if (!m_layout || m_layoutWidth != width) {
-        m_layout.emplace(m_exercise ? m_exercise->Items() : NoItems, width,
-                         ZaznaczanieFonts{m_regularMeasure, m_boldMeasure, m_italicMeasure});
+        m_layout.emplace(m_exercise ? m_exercise->Items() : NoItems, width, m_fonts.Measures());
         m_layoutWidth = width;
     }
     return *m_layout;
@@ -78,18 +66,6 @@ void TCw_ZaznaczanieForm::HideAnsweringControls() {
     DXRamka->setCursor(Qt::ArrowCursor);
 }
 
-const QFont& TCw_ZaznaczanieForm::FontOf(ZaznaczanieStyle style) const {
-    switch (style) {
-    case ZaznaczanieStyle::Bold:
-        return m_bold;
-    case ZaznaczanieStyle::Italic:
-        return m_italic;
-    case ZaznaczanieStyle::Regular:
-        break;
-    }
-    return m_regular;
-}
-
 void TCw_ZaznaczanieForm::DXRamkaPaint(QPainter& painter) {
     if (!m_exercise)
         return;
@@ -98,7 +74,7 @@ void TCw_ZaznaczanieForm::DXRamkaPaint(QPainter& painter) {
         const ZaznaczaniePlace& place = places[i];
         if (!place.Drawn || place.Shown.empty())
             continue;
-        const QFont& font = FontOf(place.Style);
+        const QFont& font = m_fonts.In(place.Style);
         painter.setFont(font);
         painter.setPen(m_exercise->Marked(static_cast<int>(i)) ? MarkedColour : Qt::black);
         painter.drawText(QPoint(place.Left, place.Top + QFontMetrics(font).ascent()),

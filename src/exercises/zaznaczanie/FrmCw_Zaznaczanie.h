@@ -3,9 +3,7 @@
 #include "exercises/ExerciseScreen.h"
 #include "exercises/zaznaczanie/ZaznaczanieExercise.h"
 #include "exercises/zaznaczanie/ZaznaczanieLayout.h"
-#include "platform/QtTextMeasure.h"
-
-#include <QFont>
+#include "guidance/PanelPainting.h"
 
 #include <optional>
 
@@ -30,12 +28,7 @@ protected:
     void HideAnsweringControls() override;
 
 private:
-    QFont m_regular;
-    QFont m_bold;
-    QFont m_italic;
-    QtTextMeasure m_regularMeasure;
-    QtTextMeasure m_boldMeasure;
-    QtTextMeasure m_italicMeasure;
+    PanelFontSet m_fonts;
     std::optional<ZaznaczanieExercise> m_pending;
     std::optional<ZaznaczanieExercise> m_exercise;
     // The layout depends on the texts and the work area's width only: made again when either
@@ -43,7 +36,6 @@ private:
     mutable std::optional<ZaznaczanieLayout> m_layout;
     mutable int m_layoutWidth = -1;
 
-    const QFont& FontOf(ZaznaczanieStyle style) const;
     void DXRamkaPaint(QPainter& painter);
     void DXRamkaMouseDown(QPoint position);
     void DXRamkaMouseMove(QPoint position);

@@ -14,25 +14,13 @@ bool IsPlainStyleMarker(std::string_view text) {
 
 } // namespace
 
-const TextMeasure& ZaznaczanieFonts::In(ZaznaczanieStyle style) const {
-    switch (style) {
-    case ZaznaczanieStyle::Bold:
-        return Bold;
-    case ZaznaczanieStyle::Italic:
-        return Italic;
-    case ZaznaczanieStyle::Regular:
-        break;
-    }
-    return Regular;
-}
-
 ZaznaczanieLayout::ZaznaczanieLayout(const std::vector<ZaznaczanieItem>& items, int areaWidth,
-                                     const ZaznaczanieFonts& fonts)
-    : m_lineHeight(fonts.Regular.Height(LineHeightSample))
+                                     const PanelFonts& fonts)
+    : m_lineHeight(fonts.Normal.Height(LineHeightSample))
     , m_places(items.size()) {
     int x = 0;
     int y = 0;
-    ZaznaczanieStyle style = ZaznaczanieStyle::Regular;
+    WordStyle style = WordStyle::Normal;
     std::string styleMarker;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const ZaznaczanieItem& item = items[i];
@@ -50,7 +38,7 @@ ZaznaczanieLayout::ZaznaczanieLayout(const std::vector<ZaznaczanieItem>& items, 
                 continue;
             }
             if (word == "%" || word == "^") {
-                style = word == "%" ? ZaznaczanieStyle::Bold : ZaznaczanieStyle::Italic;
+                style = word == "%" ? WordStyle::Bold : WordStyle::Italic;
                 styleMarker = item.Text;
                 continue;
             }
@@ -67,7 +55,7 @@ ZaznaczanieLayout::ZaznaczanieLayout(const std::vector<ZaznaczanieItem>& items, 
         x += measure.Width(word + ' ');
         place.Shown = std::move(word);
         if (IsPlainStyleMarker(styleMarker))
-            style = ZaznaczanieStyle::Regular;
+            style = WordStyle::Normal;
     }
 }
 

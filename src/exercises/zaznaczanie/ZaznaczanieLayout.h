@@ -1,22 +1,11 @@
 #pragma once
 
 #include "ZaznaczanieFile.h"
-#include "shell/TextMeasure.h"
+#include "guidance/PanelMarkup.h"
 
 #include <optional>
 #include <string>
 #include <vector>
-
-enum class ZaznaczanieStyle { Regular, Bold, Italic };
-
-// The passage font in its three styles.
-struct ZaznaczanieFonts {
-    const TextMeasure& Regular;
-    const TextMeasure& Bold;
-    const TextMeasure& Italic;
-
-    const TextMeasure& In(ZaznaczanieStyle style) const;
-};
 
 // Where one item is drawn; markers and line breaks are not drawn and have no place.
 struct ZaznaczaniePlace {
@@ -24,7 +13,7 @@ struct ZaznaczaniePlace {
     int Left = 0;
     int Top = 0;
     int Width = 0; // of the shown text, without the space drawn after it
-    ZaznaczanieStyle Style = ZaznaczanieStyle::Regular;
+    WordStyle Style = WordStyle::Normal;
     std::string Shown; // indent marks taken off, every "*" shown as a space
 };
 
@@ -40,7 +29,7 @@ struct ZaznaczaniePlace {
 class ZaznaczanieLayout {
 public:
     ZaznaczanieLayout(const std::vector<ZaznaczanieItem>& items, int areaWidth,
-                      const ZaznaczanieFonts& fonts);
+                      const PanelFonts& fonts);
 
     int LineHeight() const { return m_lineHeight; }
     const std::vector<ZaznaczaniePlace>& Places() const { return m_places; }

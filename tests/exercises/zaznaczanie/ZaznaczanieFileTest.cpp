@@ -1,5 +1,5 @@
 #include "exercises/zaznaczanie/ZaznaczanieFile.h"
-#include "shell/ContentError.h"
+#include "support/Refusals.h"
 
 #include <gtest/gtest.h>
 
@@ -90,14 +90,8 @@ const ErrorCase ErrorCases[] = {
 TEST(ZaznaczanieFile, RefusesWhatCannotBeSolvedNamingTheLine) {
     for (const ErrorCase& c : ErrorCases) {
         SCOPED_TRACE(c.name);
-        try {
-            ParseZaznaczanieFile(c.lines, "C:/cw/ZAZ1.zaz");
-            ADD_FAILURE() << "accepted";
-        } catch (const ContentError& error) {
-            EXPECT_EQ(error.file(), "C:/cw/ZAZ1.zaz");
-            EXPECT_EQ(error.line(), c.line);
-            EXPECT_NE(error.problem().find(c.problemPart), std::string::npos) << error.problem();
-        }
+        ExpectRefusal([&c] { ParseZaznaczanieFile(c.lines, "C:/cw/ZAZ1.zaz"); }, "C:/cw/ZAZ1.zaz",
+                      c.line, c.problemPart);
     }
 }
 

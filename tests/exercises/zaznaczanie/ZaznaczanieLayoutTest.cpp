@@ -23,14 +23,14 @@ constexpr int B = 9;
 constexpr int I = 8;
 constexpr int H = FixedWidthMeasure::TextHeight; // 13
 
-using enum ZaznaczanieStyle;
+using enum WordStyle;
 
 // A drawn item: its number, where it lands and in which style.
 struct Drawn {
     int item;
     int left;
     int top;
-    ZaznaczanieStyle style;
+    WordStyle style;
 
     friend bool operator==(const Drawn&, const Drawn&) = default;
     friend std::ostream& operator<<(std::ostream& out, const Drawn& d) {
@@ -50,59 +50,56 @@ const LayoutCase LayoutCases[] = {
     {"word after word",
      {"Ala ma kota"},
      500,
-     {{0, 0, 0, Regular}, {1, 4 * R, 0, Regular}, {2, 7 * R, 0, Regular}}},
+     {{0, 0, 0, Normal}, {1, 4 * R, 0, Normal}, {2, 7 * R, 0, Normal}}},
     {"a new file line goes on in the same line",
      {"Ala", "ma"},
      500,
-     {{0, 0, 0, Regular}, {1, 4 * R, 0, Regular}}},
+     {{0, 0, 0, Normal}, {1, 4 * R, 0, Normal}}},
     {"a word that would end past the edge wraps",
      {"Ala ma kota"},
      7 * R + 1,
-     {{0, 0, 0, Regular}, {1, 4 * R, 0, Regular}, {2, 0, H, Regular}}},
+     {{0, 0, 0, Normal}, {1, 4 * R, 0, Normal}, {2, 0, H, Normal}}},
     {"the space after a word counts for the wrap",
      {"Ala ma"},
      7 * R - 1,
-     {{0, 0, 0, Regular}, {1, 0, H, Regular}}},
-    {"@ breaks the line", {"Ala @ ma"}, 500, {{0, 0, 0, Regular}, {2, 0, H, Regular}}},
+     {{0, 0, 0, Normal}, {1, 0, H, Normal}}},
+    {"@ breaks the line", {"Ala @ ma"}, 500, {{0, 0, 0, Normal}, {2, 0, H, Normal}}},
     {"@ at a wrap point moves down two lines",
      {"Ala ma @ kot"},
      7 * R + 1,
-     {{0, 0, 0, Regular}, {1, 4 * R, 0, Regular}, {3, 0, 2 * H, Regular}}},
+     {{0, 0, 0, Normal}, {1, 4 * R, 0, Normal}, {3, 0, 2 * H, Normal}}},
     {"two tabs indent by 60",
      {"Ala \t\tma kot"},
      500,
-     {{0, 0, 0, Regular}, {1, 4 * R + 60, 0, Regular}, {2, 4 * R + 60 + 3 * R, 0, Regular}}},
+     {{0, 0, 0, Normal}, {1, 4 * R + 60, 0, Normal}, {2, 4 * R + 60 + 3 * R, 0, Normal}}},
     {"the indent marks count for the wrap, and the indent is lost",
      {"Ala \tma"},
      4 * R + 30 + 3 * R,
-     {{0, 0, 0, Regular}, {1, 0, H, Regular}}},
+     {{0, 0, 0, Normal}, {1, 0, H, Normal}}},
     {"% makes the next word bold only",
      {"% kot pies"},
      500,
-     {{1, 0, 0, Bold}, {2, 4 * B, 0, Regular}}},
+     {{1, 0, 0, Bold}, {2, 4 * B, 0, Normal}}},
     {"^ makes the next word italic only",
      {"^ kot pies"},
      500,
-     {{1, 0, 0, Italic}, {2, 4 * I, 0, Regular}}},
+     {{1, 0, 0, Italic}, {2, 4 * I, 0, Normal}}},
     {"| is not drawn, the next word is",
      {"a | kot"},
      500,
-     {{0, 0, 0, Regular}, {2, 2 * R, 0, Regular}}},
+     {{0, 0, 0, Normal}, {2, 2 * R, 0, Normal}}},
     {"an indented % keeps bold until a plain marker's word",
      {"\t% kot pies ^ lis ryba"},
      500,
      {{1, 30, 0, Bold},
       {2, 30 + 4 * B, 0, Bold},
       {4, 30 + 9 * B, 0, Italic},
-      {5, 30 + 9 * B + 4 * I, 0, Regular}}},
+      {5, 30 + 9 * B + 4 * I, 0, Normal}}},
     {"a marker to be marked is drawn as a word",
      {"$ @ kot"},
      500,
-     {{0, 0, 0, Regular}, {1, 2 * R, 0, Regular}}},
-    {"an indented @ is drawn",
-     {"\t@ kot"},
-     500,
-     {{0, 30, 0, Regular}, {1, 30 + 2 * R, 0, Regular}}},
+     {{0, 0, 0, Normal}, {1, 2 * R, 0, Normal}}},
+    {"an indented @ is drawn", {"\t@ kot"}, 500, {{0, 30, 0, Normal}, {1, 30 + 2 * R, 0, Normal}}},
 };
 
 std::vector<Drawn> DrawnItems(const ZaznaczanieLayout& layout) {
@@ -119,7 +116,7 @@ struct ZaznaczanieLayoutFixture : ::testing::Test {
     FixedWidthMeasure regular;
     WiderMeasure bold{B};
     WiderMeasure italic{I};
-    ZaznaczanieFonts fonts{regular, bold, italic};
+    PanelFonts fonts{regular, bold, italic};
 
     ZaznaczanieLayout LayOut(const std::vector<std::string>& lines, int width) const {
         return ZaznaczanieLayout(ParseZaznaczanieFile(lines, "x.zaz"), width, fonts);

@@ -96,7 +96,7 @@ TEST_F(ZaznaczanieFixture, ShowsThePassageInTheNarrowedWorkArea) {
     EXPECT_EQ(screen->DXRamka->geometry(), QRect(30, 120, 510, 300));
     EXPECT_TRUE(screen->btn_sprawdz->isVisible());
     ASSERT_EQ(screen->Exercise()->ItemCount(), 8);
-    EXPECT_EQ(screen->Layout().Places()[3].Style, ZaznaczanieStyle::Bold);
+    EXPECT_EQ(screen->Layout().Places()[3].Style, WordStyle::Bold);
     EXPECT_EQ(screen->Layout().Places()[6].Top, screen->Layout().Places()[0].Top);
     EXPECT_TRUE(Marked().empty());
 }
