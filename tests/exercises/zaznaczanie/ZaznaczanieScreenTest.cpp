@@ -1,7 +1,7 @@
 #include "controls/PaintBox.h"
 #include "controls/TransparentButton.h"
 #include "exercises/zaznaczanie/FrmCw_Zaznaczanie.h"
-#include "support/TestProgram.h"
+#include "support/ExerciseStart.h"
 #include "users/FrmPodsumowanie.h"
 
 #include <QImage>
@@ -38,16 +38,8 @@ struct ZaznaczanieFixture : ::testing::Test {
         tree.write("Zelmora/_Spis.txt", "kot_F =Czasowniki=x=(cz)= =2=\r\n");
         tree.write("Zelmora/1_FL/kot_F.fcs", Descriptor);
         tree.write("Zelmora/1_FL/kot_F.zaz", ZazFile);
-        QImage background(640, 480, QImage::Format_RGB32);
-        background.fill(qRgb(250, 250, 230));
-        std::filesystem::create_directories(tree.path() / "CD/1_FL");
-        background.save(QString::fromStdString((tree.path() / "CD/1_FL/tlo01.bmp").string()),
-                        "BMP");
-        ASSERT_TRUE(test.CreateAndStart()) << test.messages.shown.join('\n').toStdString();
-        program.Running().CurrentEntry = 1;
-        program.Running().TestPosition = 0;
-        ASSERT_TRUE(program.StartExercise(QStringLiteral("\\1_FL\\kot_F.fcs")))
-            << test.messages.shown.join('\n').toStdString();
+        WritePlainBackground(tree, "1_FL");
+        ASSERT_TRUE(StartFirstEntry(test, QStringLiteral("\\1_FL\\kot_F.fcs")));
         screen = static_cast<TCw_ZaznaczanieForm*>(program.ExerciseForm(KindNumber));
     }
 
