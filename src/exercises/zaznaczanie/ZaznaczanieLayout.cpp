@@ -62,8 +62,10 @@ ZaznaczanieLayout::ZaznaczanieLayout(const std::vector<ZaznaczanieItem>& items, 
 std::optional<int> ZaznaczanieLayout::ItemAt(int x, int y) const {
     for (std::size_t i = 0; i < m_places.size(); ++i) {
         const ZaznaczaniePlace& place = m_places[i];
-        if (place.Drawn && x >= place.Left && x <= place.Left + place.Width && y >= place.Top &&
-            y <= place.Top + m_lineHeight)
+        // Two spaces in a row make an empty item: nothing to see, so nothing to click, or a
+        // pupil could mark it by chance and fail the check without a visible cause.
+        if (place.Drawn && !place.Shown.empty() && x >= place.Left &&
+            x <= place.Left + place.Width && y >= place.Top && y <= place.Top + m_lineHeight)
             return static_cast<int>(i);
     }
     return std::nullopt;

@@ -35,7 +35,8 @@ public:
     const std::vector<ZaznaczaniePlace>& Places() const { return m_places; }
 
     // The first drawn item, in number order, whose box holds the point (edges included; the
-    // box is one line high). Decides the clicks and where the hand cursor shows.
+    // box is one line high); an empty item is never hit. Decides the clicks and where the hand
+    // cursor shows.
     std::optional<int> ItemAt(int x, int y) const;
 
 private:

@@ -43,6 +43,9 @@ void CheckItem(const ZaznaczanieItem& item, std::vector<ExerciseFileWarning>& wa
         warnings.push_back({item.Line, "wyraz " + Quoted(text) +
                                            " zaczyna się gwiazdką, więc pokaże się ze spacją "
                                            "na początku"});
+    if (text.empty())
+        warnings.push_back({item.Line, "dwie spacje obok siebie: odstęp między wyrazami będzie "
+                                       "w tym miejscu szerszy"});
     std::string indented = item.Text;
     if (!item.ToMark && TakeIndentMarks(indented) > 0 && indented == "@")
         warnings.push_back({item.Line, "„@” z tabulatorem nie łamie wiersza, tylko pokazuje się "

@@ -27,6 +27,7 @@ const CheckCase CheckCases[] = {
     {"five stars are fine", "$ a*b*c*d*e*f\r\n", {}},
     {"a star first", "$ kot *pies\r\n", {{1, "zaczyna się gwiazdką"}}},
     {"an indented @", "$ kot\r\n\t@ pies\r\n", {{2, "nie łamie wiersza"}}},
+    {"two spaces in a row", "$ kot\r\nma  psa\r\n", {{2, "dwie spacje"}}},
 };
 
 TEST(ZaznaczanieCheck, WarnsOfWhatReadingTheFileDoesNotShow) {

@@ -163,4 +163,12 @@ TEST_F(ZaznaczanieLayoutFixture, AClickHitsTheFirstItemWhoseBoxHoldsIt) {
         EXPECT_EQ(layout.ItemAt(c.x, c.y), c.item) << c.name;
 }
 
+TEST_F(ZaznaczanieLayoutFixture, AnEmptyItemBetweenTwoSpacesCannotBeHit) {
+    const ZaznaczanieLayout layout = LayOut({"a  b"}, 500);
+    ASSERT_TRUE(layout.Places()[1].Drawn);
+    EXPECT_EQ(layout.Places()[1].Left, 2 * R);
+    EXPECT_EQ(layout.ItemAt(2 * R, 5), std::nullopt);
+    EXPECT_EQ(layout.ItemAt(3 * R, 5), 2);
+}
+
 } // namespace
