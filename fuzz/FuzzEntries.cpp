@@ -7,6 +7,8 @@
 #include "exercises/zazlit/ZazLitExercise.h"
 #include "exercises/zazlit/ZazLitFile.h"
 #include "exercises/zazlit/ZazLitLayout.h"
+#include "exercises/zaznaczanie/ZaznaczanieExercise.h"
+#include "exercises/zaznaczanie/ZaznaczanieLayout.h"
 #include "guidance/AdvicePage.h"
 #include "guidance/InstructionText.h"
 #include "navigation/Catalogue.h"
@@ -105,6 +107,20 @@ void FeedPrzecinki(std::string_view bytes) {
     });
 }
 
+void FeedZaznaczanie(std::string_view bytes) {
+    Refusable([&] {
+        ZaznaczanieExercise exercise(ParseZaznaczanieFile(splitLines(bytes), "ZZ001_F.zaz"));
+        const FixedWidthMeasure measure;
+        const ZaznaczanieLayout layout(exercise.Items(), 200, {measure, measure, measure});
+        for (const ZaznaczaniePlace& place : layout.Places()) {
+            if (const std::optional<int> hit = layout.ItemAt(place.Left, place.Top))
+                exercise.Toggle(*hit);
+        }
+        exercise.Check();
+        exercise.ShowSolution();
+    });
+}
+
 void FeedZazLit(std::string_view bytes) {
     const Lines lines = splitLines(bytes);
     Refusable([&] {
@@ -187,11 +203,12 @@ void FeedPanels(std::string_view bytes) {
 }
 
 constexpr std::array Entries{
-    FuzzEntry{"catalogue", FeedCatalogue}, FuzzEntry{"descriptor", FeedDescriptor},
-    FuzzEntry{"spacje", FeedSpacje},       FuzzEntry{"registry", FeedRegistry},
-    FuzzEntry{"results", FeedResults},     FuzzEntry{"settings", FeedSettings},
-    FuzzEntry{"panels", FeedPanels},       FuzzEntry{"zazbloki", FeedZazBloki},
-    FuzzEntry{"zazlit", FeedZazLit},       FuzzEntry{"przecinki", FeedPrzecinki},
+    FuzzEntry{"catalogue", FeedCatalogue},     FuzzEntry{"descriptor", FeedDescriptor},
+    FuzzEntry{"spacje", FeedSpacje},           FuzzEntry{"registry", FeedRegistry},
+    FuzzEntry{"results", FeedResults},         FuzzEntry{"settings", FeedSettings},
+    FuzzEntry{"panels", FeedPanels},           FuzzEntry{"zazbloki", FeedZazBloki},
+    FuzzEntry{"zazlit", FeedZazLit},           FuzzEntry{"przecinki", FeedPrzecinki},
+    FuzzEntry{"zaznaczanie", FeedZaznaczanie},
 };
 
 } // namespace

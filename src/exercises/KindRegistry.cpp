@@ -4,6 +4,7 @@
 #include "exercises/spacje/SpacjeRegistration.h"
 #include "exercises/zazbloki/ZazBlokiRegistration.h"
 #include "exercises/zazlit/ZazLitRegistration.h"
+#include "exercises/zaznaczanie/ZaznaczanieRegistration.h"
 
 #include <algorithm>
 
@@ -11,10 +12,8 @@ namespace {
 
 // A new kind adds its registration here, and nothing outside its folder besides.
 constexpr const KindRegistration* Registrations[] = {
-    &SpacjeRegistration,
-    &ZazBlokiRegistration,
-    &ZazLitRegistration,
-    &PrzecinkiRegistration,
+    &SpacjeRegistration,    &ZazBlokiRegistration,    &ZazLitRegistration,
+    &PrzecinkiRegistration, &ZaznaczanieRegistration,
 };
 
 } // namespace

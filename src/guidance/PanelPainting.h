@@ -10,7 +10,8 @@
 class QPainter;
 
 // A panel's drawing font in its normal, bold and italic styles: measures the words for the
-// layout and draws them where it placed them, black on the transparent box.
+// layout and draws them where it placed them, black on the transparent box. The passages of
+// the exercises draw with it too, in colours of their own.
 class PanelFontSet {
 public:
     PanelFontSet(const QString& family, int pointSize);

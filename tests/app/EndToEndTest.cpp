@@ -41,12 +41,17 @@ TEST(EndToEnd, APupilSolvesASpacesExerciseAndFindsThePointsSaved) {
     EXPECT_TRUE(program.MainForm().isVisible());
     EXPECT_FALSE(program.LoginForm().isVisible());
 
-    // The exercise chooser: "by" with verbs, the first row by title, solved at the first check.
+    // The exercise chooser: "by" with verbs, found by its title, since the exercises of other
+    // kinds sort among the demo's; solved at the first check.
     int entry = 0;
     QTimer::singleShot(0, &program.WybCwiczForm(), [&] {
         TWybCwiczForm& chooser = program.WybCwiczForm();
-        chooser.ListBox1->setCurrentRow(0);
-        entry = chooser.ListBox1->ItemValue(0);
+        const QList<QListWidgetItem*> rows =
+            chooser.ListBox1->findItems(QString::fromUtf8("Cząstka „by”"), Qt::MatchStartsWith);
+        ASSERT_EQ(rows.size(), 1);
+        const int row = chooser.ListBox1->row(rows.front());
+        chooser.ListBox1->setCurrentRow(row);
+        entry = chooser.ListBox1->ItemValue(row);
         QTest::mouseClick(chooser.btn_OK, Qt::LeftButton);
         auto* screen = static_cast<TCW_SpacjeForm*>(program.ActiveExerciseForm());
         ASSERT_NE(screen, nullptr);

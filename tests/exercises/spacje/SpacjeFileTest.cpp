@@ -1,5 +1,5 @@
 #include "exercises/spacje/SpacjeFile.h"
-#include "shell/ContentError.h"
+#include "support/Refusals.h"
 
 #include <gtest/gtest.h>
 
@@ -89,14 +89,8 @@ const ErrorCase ErrorCases[] = {
 TEST(SpacjeFile, RefusesWhatCannotBeRunNamingTheLine) {
     for (const ErrorCase& c : ErrorCases) {
         SCOPED_TRACE(c.name);
-        try {
-            ParseSpacjeFile(c.lines, "C:/cw/SPACJE1.spc");
-            ADD_FAILURE() << "accepted";
-        } catch (const ContentError& error) {
-            EXPECT_EQ(error.file(), "C:/cw/SPACJE1.spc");
-            EXPECT_EQ(error.line(), c.line);
-            EXPECT_NE(error.problem().find(c.problemPart), std::string::npos) << error.problem();
-        }
+        ExpectRefusal([&c] { ParseSpacjeFile(c.lines, "C:/cw/SPACJE1.spc"); }, "C:/cw/SPACJE1.spc",
+                      c.line, c.problemPart);
     }
 }
 

@@ -4,7 +4,7 @@
 #include "guidance/FrmPoprawne.h"
 #include "guidance/FrmPoprawne2.h"
 #include "guidance/FrmRavozore.h"
-#include "support/TestProgram.h"
+#include "support/ExerciseStart.h"
 #include "users/FrmPodsumowanie.h"
 #include "users/PupilResultFile.h"
 
@@ -44,16 +44,8 @@ struct SpacjeFixture : ::testing::Test {
             tree.write(std::string("Zelmora/1_FL/") + name + ".fcs", Descriptor);
             tree.write(std::string("Zelmora/1_FL/") + name + ".spc", SpacjeFile);
         }
-        QImage background(640, 480, QImage::Format_RGB32);
-        background.fill(qRgb(250, 250, 230));
-        std::filesystem::create_directories(tree.path() / "CD/1_FL");
-        background.save(QString::fromStdString((tree.path() / "CD/1_FL/tlo01.bmp").string()),
-                        "BMP");
-        ASSERT_TRUE(test.CreateAndStart()) << test.messages.shown.join('\n').toStdString();
-        program.Running().CurrentEntry = 1;
-        program.Running().TestPosition = 0;
-        ASSERT_TRUE(program.StartExercise(QStringLiteral("\\1_fl\\NIE_F.fcs")))
-            << test.messages.shown.join('\n').toStdString();
+        WritePlainBackground(tree, "1_FL");
+        ASSERT_TRUE(StartFirstEntry(test, QStringLiteral("\\1_fl\\NIE_F.fcs")));
         screen = static_cast<TCW_SpacjeForm*>(program.ExerciseForm(12));
     }
 
