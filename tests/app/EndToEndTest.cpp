@@ -1,13 +1,19 @@
 #include "app/Program.h"
 #include "controls/SKDrawList2.h"
 #include "controls/TransparentButton.h"
+#include "exercises/ExerciseKinds.h"
 #include "exercises/spacje/FrmCw_Spacje.h"
+#include "guidance/FrmPoprawne.h"
+#include "guidance/FrmPoprawne2.h"
+#include "navigation/ExerciseFolders.h"
 #include "navigation/FrmMain.h"
 #include "navigation/FrmWybCwicz.h"
+#include "navigation/Launcher.h"
 #include "platform/Codec.h"
 #include "platform/TextFiles.h"
 #include "shell/FrmZapytanie.h"
 #include "support/DemoProgram.h"
+#include "support/WhenShown.h"
 #include "users/FrmLogin.h"
 #include "users/FrmNewLogin.h"
 #include "users/FrmPodsumowanie.h"
@@ -23,6 +29,15 @@
 
 namespace {
 
+void SignUp(Program& program, const char* name) {
+    QTimer::singleShot(0, &program.NewLoginForm(), [&program, name] {
+        TNewLoginFOrm& form = program.NewLoginForm();
+        QTest::keyClicks(form.Edit1, name);
+        QTest::mouseClick(form.btn_OK, Qt::LeftButton);
+    });
+    QTest::mouseClick(program.LoginForm().btn_nowy, Qt::LeftButton);
+}
+
 // A pupil's first session on a copy of the demo installation, driven the way a pupil does it.
 TEST(EndToEnd, APupilSolvesASpacesExerciseAndFindsThePointsSaved) {
     DemoProgram demo;
@@ -31,12 +46,7 @@ TEST(EndToEnd, APupilSolvesASpacesExerciseAndFindsThePointsSaved) {
     ASSERT_TRUE(demo.Start()) << demo.Messages();
 
     // A new pupil: the name, then O.K.
-    QTimer::singleShot(0, &program.NewLoginForm(), [&program] {
-        TNewLoginFOrm& form = program.NewLoginForm();
-        QTest::keyClicks(form.Edit1, "Ala");
-        QTest::mouseClick(form.btn_OK, Qt::LeftButton);
-    });
-    QTest::mouseClick(program.LoginForm().btn_nowy, Qt::LeftButton);
+    SignUp(program, "Ala");
     ASSERT_EQ(program.SignedInPupil().Name, "Ala") << demo.Messages();
     EXPECT_TRUE(program.MainForm().isVisible());
     EXPECT_FALSE(program.LoginForm().isVisible());
@@ -90,6 +100,76 @@ TEST(EndToEnd, APupilSolvesASpacesExerciseAndFindsThePointsSaved) {
     EXPECT_NE(row.find("=1=" + std::to_string(4 * ReadWeight(weight).value()) + "="),
               std::string::npos)
         << row;
+}
+
+// The demo's test of five kinds: each "Następne ćwiczenie" closes one kind's screen and opens
+// the next kind's. The first position is solved, the others are given up after three checks.
+TEST(EndToEnd, AMixedTestRunsThroughEveryKindOfItsPositions) {
+    DemoProgram demo;
+    Program& program = demo.program;
+    ASSERT_TRUE(demo.Start()) << demo.Messages();
+    SignUp(program, "Ola");
+    ASSERT_EQ(program.SignedInPupil().Name, "Ola") << demo.Messages();
+
+    int entry = 0;
+    for (int candidate = 1; candidate <= program.Catalogue().Count(); ++candidate) {
+        if (program.Catalogue().Entry(candidate).EntryName == "ZBT01_S")
+            entry = candidate;
+    }
+    ASSERT_GT(entry, 0);
+    const std::vector<int> kinds{13, 17, 12, 1, 16};
+    ASSERT_EQ(program.Catalogue().Entry(entry).ComponentCount() + 1,
+              static_cast<int>(kinds.size()));
+    ASSERT_TRUE(program.ExerciseLauncher().StartFromChooser(
+        entry, *ExerciseChooserFolder(program.Catalogue().Entry(entry).EntryName)))
+        << demo.Messages();
+
+    ExerciseScreen* previous = nullptr;
+    for (std::size_t position = 0; position < kinds.size(); ++position) {
+        ExerciseScreen* screen = program.ActiveExerciseForm();
+        ASSERT_NE(screen, nullptr) << position;
+        EXPECT_EQ(screen->Kind().KindNumber, kinds[position]) << position;
+        EXPECT_TRUE(screen->isVisible()) << position;
+        if (previous) {
+            EXPECT_FALSE(previous->isVisible()) << "the screen before position " << position;
+        }
+        EXPECT_EQ(program.Running().TestPosition, static_cast<int>(position));
+        const bool last = position + 1 == kinds.size();
+        if (position == 0) {
+            // The praise panel closes itself after a while; the test does not wait for it. A
+            // spoken praise may stand in for the panel.
+            const WhenShown closePraise(program.Poprawne2Form(),
+                                        [&program] { program.Poprawne2Form().close(); });
+            screen->ShowSolution();
+            screen->btn_sprawdz->clicked();
+        } else {
+            // Narrators may comment on the first two checks; the correct-answer panel comes
+            // after the third, unless the summary ends the test.
+            const WhenShown acceptAnswer(program.PoprawneForm(), [&program] {
+                QTest::mouseClick(program.PoprawneForm().btn_OK_True, Qt::LeftButton);
+            });
+            for (int check = 0; check < 3; ++check)
+                screen->btn_sprawdz->clicked();
+        }
+        EXPECT_TRUE(screen->Finished) << position;
+        EXPECT_FALSE(screen->btn_sprawdz->isVisible()) << position;
+        EXPECT_EQ(screen->btn_Next->isVisible(), !last) << position;
+        if (!last) {
+            previous = screen;
+            QTest::mouseClick(screen->btn_Next, Qt::LeftButton);
+        }
+    }
+    TPodsumowanieForm& summary = program.PodsumowanieForm();
+    EXPECT_TRUE(summary.isVisible());
+    QTest::mouseClick(summary.btn_OK_True, Qt::LeftButton);
+
+    const ResultRow& row = program.Results().Row(entry);
+    EXPECT_EQ(row.ResultRuns, 1);
+    EXPECT_EQ(row.ResultPoints[0], 4 * 3) << "the entry's own exercise, solved at the first check";
+    for (std::size_t position = 1; position < kinds.size(); ++position)
+        EXPECT_EQ(row.ResultPoints[position], 0) << position;
+    EXPECT_TRUE(demo.messages.shown.isEmpty()) << demo.Messages();
+    program.EndProgram();
 }
 
 } // namespace
