@@ -3,12 +3,12 @@
 #include "exercises/przecinki/FrmCw_Przecinki.h"
 #include "exercises/przecinki/PrzecinkiRegistration.h"
 #include "shell/ContentError.h"
+#include "support/ExerciseStart.h"
 #include "support/TempTree.h"
 #include "support/TestProgram.h"
 #include "users/FrmPodsumowanie.h"
 
 #include <QCoreApplication>
-#include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
@@ -44,16 +44,8 @@ struct PrzecinkiFixture : ::testing::Test {
         tree.write("Zelmora/_Spis.txt", "przec_S =Przecinki=x=(x)= =2=\r\n");
         tree.write("Zelmora/2_SK/przec_S.fcs", Descriptor(500));
         tree.write("Zelmora/2_SK/przec_S.znk", PrzecinkiFile);
-        QImage background(640, 480, QImage::Format_RGB32);
-        background.fill(qRgb(250, 250, 230));
-        std::filesystem::create_directories(tree.path() / "CD/2_SK");
-        background.save(QString::fromStdString((tree.path() / "CD/2_SK/tlo01.bmp").string()),
-                        "BMP");
-        ASSERT_TRUE(test.CreateAndStart()) << test.messages.shown.join('\n').toStdString();
-        program.Running().CurrentEntry = 1;
-        program.Running().TestPosition = 0;
-        ASSERT_TRUE(program.StartExercise(QStringLiteral("\\2_SK\\przec_S.fcs")))
-            << test.messages.shown.join('\n').toStdString();
+        WritePlainBackground(tree, "2_SK");
+        ASSERT_TRUE(StartFirstEntry(test, QStringLiteral("\\2_SK\\przec_S.fcs")));
         screen = static_cast<TCW_PrzecinkiForm*>(program.ExerciseForm(17));
     }
 

@@ -2,6 +2,7 @@
 #include "controls/TransparentButton.h"
 #include "exercises/zazbloki/FrmCw_ZazBloki.h"
 #include "exercises/zazbloki/ZazBlokiLayout.h"
+#include "support/ExerciseStart.h"
 #include "support/RecordingNarrators.h"
 #include "support/TestProgram.h"
 #include "users/FrmPodsumowanie.h"
@@ -36,17 +37,9 @@ struct ZazBlokiFixture : ::testing::Test {
         tree.write("Zelmora/_Spis.txt", "ZB001_S =Podmiot=x=(podmiot)= =2=\r\n");
         tree.write("Zelmora/2_SK/ZB001_S.fcs", Descriptor);
         tree.write("Zelmora/2_SK/ZB001_S.zab", BlockFile);
-        QImage background(640, 480, QImage::Format_RGB32);
-        background.fill(qRgb(250, 250, 230));
-        std::filesystem::create_directories(tree.path() / "CD/2_SK");
-        background.save(QString::fromStdString((tree.path() / "CD/2_SK/tlo01.bmp").string()),
-                        "BMP");
-        ASSERT_TRUE(test.CreateAndStart()) << test.messages.shown.join('\n').toStdString();
+        WritePlainBackground(tree, "2_SK");
+        ASSERT_TRUE(StartFirstEntry(test, QStringLiteral("\\2_SK\\ZB001_S.fcs")));
         program.Services().SetNarratorLauncher(&narrators);
-        program.Running().CurrentEntry = 1;
-        program.Running().TestPosition = 0;
-        ASSERT_TRUE(program.StartExercise(QStringLiteral("\\2_SK\\ZB001_S.fcs")))
-            << test.messages.shown.join('\n').toStdString();
         screen = static_cast<TCW_ZazBlokiForm*>(program.ExerciseForm(13));
     }
 

@@ -2,6 +2,7 @@
 #include "controls/TransparentButton.h"
 #include "exercises/zazlit/FrmCw_ZazLit.h"
 #include "platform/Fonts.h"
+#include "support/ExerciseStart.h"
 #include "support/TestProgram.h"
 #include "users/FrmPodsumowanie.h"
 
@@ -38,16 +39,8 @@ struct ZazLitFixture : ::testing::Test {
         tree.write("Zelmora/_Spis.txt", "zab_FO =G\xb3oski=x=(g)= =2=\r\n");
         tree.write("Zelmora/4_FO/zab_FO.fcs", Descriptor);
         tree.write("Zelmora/4_FO/zab_FO.zal", ZazLitFile);
-        QImage background(640, 480, QImage::Format_RGB32);
-        background.fill(qRgb(250, 250, 230));
-        std::filesystem::create_directories(tree.path() / "CD/4_FO");
-        background.save(QString::fromStdString((tree.path() / "CD/4_FO/tlo01.bmp").string()),
-                        "BMP");
-        ASSERT_TRUE(test.CreateAndStart()) << test.messages.shown.join('\n').toStdString();
-        program.Running().CurrentEntry = 1;
-        program.Running().TestPosition = 0;
-        ASSERT_TRUE(program.StartExercise(QStringLiteral("\\4_fo\\ZAB_FO.fcs")))
-            << test.messages.shown.join('\n').toStdString();
+        WritePlainBackground(tree, "4_FO");
+        ASSERT_TRUE(StartFirstEntry(test, QStringLiteral("\\4_fo\\ZAB_FO.fcs")));
         screen = static_cast<TCW_ZazLitForm*>(program.ExerciseForm(16));
         ASSERT_EQ(static_cast<int>(screen->Layout()->Letters().size()), LetterCount);
     }
