@@ -77,12 +77,15 @@ protected:
     void ActiveChanged(bool active) override;
     void closeEvent(QCloseEvent* event) override;
 
+    // The solved ending, for a kind that finds itself solved without a check: the caller sets
+    // the attempt number first.
+    void SolvedEnding();
+
     ExerciseSession& m_session;
 
 private:
     const ExerciseKind& m_kind;
 
     bool MoreExercisesFollow() const;
-    void SolvedEnding();
     void FailedEnding();
 };

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "WpisywanieWyrExercise.h"
+#include "shell/TextMeasure.h"
+
+#include <vector>
+
+struct WpisywanieWyrRect {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+
+    int Right() const { return Left + Width; }
+    int Bottom() const { return Top + Height; }
+    friend bool operator==(const WpisywanieWyrRect&, const WpisywanieWyrRect&) = default;
+};
+
+// Where one item lands on the screen.
+struct WpisywanieWyrRow {
+    WpisywanieWyrRect Prompt;
+    WpisywanieWyrRect Field;   // the answer's text
+    WpisywanieWyrRect Picture; // the field picture behind it, a little larger
+    WpisywanieWyrRect EditBox; // the edit box while the field is current
+};
+
+// The items one under the other from the work area's corner, each prompt followed by its field.
+// Prompts and answers are measured in the bold prompt font; every field is as wide as the
+// widest accepted answer needs, so no answer is ever cut.
+class WpisywanieWyrLayout {
+public:
+    static constexpr int EditBoxHeight = 20;
+
+    WpisywanieWyrLayout(const WpisywanieWyrExercise& exercise, const TextMeasure& boldMeasure,
+                        int workAreaLeft, int workAreaTop);
+
+    int PromptWidth() const { return m_promptWidth; }
+    int FieldWidth() const { return m_fieldWidth; }
+    const std::vector<WpisywanieWyrRow>& Rows() const { return m_rows; }
+    // The smallest rectangle that holds every row, for the checker's test against the screen.
+    WpisywanieWyrRect Extent() const;
+
+private:
+    int m_promptWidth = 0;
+    int m_fieldWidth = 0;
+    std::vector<WpisywanieWyrRow> m_rows;
+};
