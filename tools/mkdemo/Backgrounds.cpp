@@ -150,6 +150,14 @@ void paintLeaveExerciseQuestion(QPainter& p, QSize size) {
     DrawStar(p, {328, 76}, 5, QColor(255, 222, 120), QColor(235, 170, 60));
 }
 
+// The picture behind a typed answer, stretched to each field: a white sheet with a soft blue
+// frame, so the pupil sees where to type on any background.
+void paintAnswerField(QPainter& p, QSize size) {
+    p.fillRect(QRect(QPoint(0, 0), size), QColor(120, 160, 215));
+    p.fillRect(QRect(1, 1, size.width() - 2, size.height() - 2), QColor(255, 255, 250));
+    p.fillRect(QRect(1, size.height() - 3, size.width() - 2, 2), QColor(225, 235, 250));
+}
+
 struct BackgroundRow {
     const char* path;
     QSize size;
@@ -164,6 +172,7 @@ const BackgroundRow BackgroundTable[] = {
     {"Back/Podsum.bmp", {444, 156}, PaintSummaryPanel},
     {"Back/Poprawne.bmp", {352, 115}, PaintAnswerPanel},
     {"Back/Poprawn2.bmp", {280, 76}, PaintPraisePanel},
+    {"Back/_wp1_def.bmp", {120, 16}, paintAnswerField},
     // The exercises of every area name their background "tlo01"; each area has its own.
     {"1_FL/tlo01.bmp", {640, 480}, ExercisePage::PaintInflection},
     {"2_SK/tlo01.bmp", {640, 480}, ExercisePage::PaintSyntax},

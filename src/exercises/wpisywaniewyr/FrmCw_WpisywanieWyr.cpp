@@ -82,13 +82,16 @@ QString TCW_WpisywanieWyrForm::FieldPicturePath(const std::string& pictureName) 
 void TCW_WpisywanieWyrForm::ReadExercise(const ExerciseFiles& files) {
     const QString path = files.WithExtension(Kind().Extension);
     WpisywanieWyrExercise exercise(ParseWpisywanieWyrFile(ReadTextLines(path), path.toStdString()));
+    const WorkAreaGeometry area = files.WorkArea(Kind());
+    WpisywanieWyrLayout(exercise, m_promptMeasure, area.Left, area.Top)
+        .RequireOnStage(path.toStdString());
     const QString descriptorPath = files.Descriptor();
     const ExerciseDescriptor descriptor =
         ExerciseDescriptor::Parse(ReadTextLines(descriptorPath), descriptorPath.toStdString());
     QImage picture = LoadPicture(FieldPicturePath(descriptor.DescriptorPicture1));
     if (picture.isNull())
         picture = PlainFieldPicture();
-    m_pending.emplace(Pending{std::move(exercise), files.WorkArea(Kind()), std::move(picture)});
+    m_pending.emplace(Pending{std::move(exercise), area, std::move(picture)});
 }
 
 void TCW_WpisywanieWyrForm::TakePendingExercise() {

@@ -1,5 +1,7 @@
 #include "WpisywanieWyrLayout.h"
 
+#include "shell/ContentError.h"
+
 #include <algorithm>
 
 namespace {
@@ -49,4 +51,21 @@ WpisywanieWyrRect WpisywanieWyrLayout::Extent() const {
         }
     }
     return {left, top, right - left, bottom - top};
+}
+
+void WpisywanieWyrLayout::RequireOnStage(const std::string& fileName) const {
+    const WpisywanieWyrRect extent = Extent();
+    if (extent.Right() > ButtonColumnLeft)
+        throw ContentError(fileName, 0,
+                           "pola odpowiedzi sięgają do " + std::to_string(extent.Right()) +
+                               " piksela i weszłyby pod przyciski (najwyżej " +
+                               std::to_string(ButtonColumnLeft) +
+                               "); skróć hasła lub odpowiedzi albo przesuń ramkę w opisie "
+                               "ćwiczenia");
+    if (extent.Bottom() > StageHeight)
+        throw ContentError(fileName, 2,
+                           "ostatnie hasło kończyłoby się na " + std::to_string(extent.Bottom()) +
+                               " pikselu, poniżej ekranu (najwyżej " + std::to_string(StageHeight) +
+                               "); zmniejsz odstęp lub liczbę haseł albo przesuń ramkę w opisie "
+                               "ćwiczenia");
 }

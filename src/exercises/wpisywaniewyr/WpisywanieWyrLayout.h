@@ -3,6 +3,7 @@
 #include "WpisywanieWyrExercise.h"
 #include "shell/TextMeasure.h"
 
+#include <string>
 #include <vector>
 
 struct WpisywanieWyrRect {
@@ -39,6 +40,13 @@ public:
     const std::vector<WpisywanieWyrRow>& Rows() const { return m_rows; }
     // The smallest rectangle that holds every row, for the checker's test against the screen.
     WpisywanieWyrRect Extent() const;
+
+    // A layout that runs under the button column or below the screen would leave rows half
+    // shown: raises a ContentError for `fileName` naming the limit.
+    void RequireOnStage(const std::string& fileName) const;
+
+    static constexpr int ButtonColumnLeft = 573;
+    static constexpr int StageHeight = 480;
 
 private:
     int m_promptWidth = 0;

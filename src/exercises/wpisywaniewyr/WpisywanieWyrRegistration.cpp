@@ -10,14 +10,11 @@
 #include "platform/TextFiles.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include <algorithm>
 
 namespace {
-
-// Where the button column starts: fields must end before it.
-constexpr int ButtonColumnLeft = 573;
-constexpr int StageHeight = 480;
 
 std::unique_ptr<ExerciseScreen> CreateScreen(const ScreenKit& kit, ExerciseSession& session,
                                              QWidget* stage) {
@@ -25,9 +22,11 @@ std::unique_ptr<ExerciseScreen> CreateScreen(const ScreenKit& kit, ExerciseSessi
 }
 
 // Laid out from the descriptor's work area in the prompt font, the rows must fit beside the
-// button column and above the screen's bottom edge.
-void CheckPlacement(const QString& path, const WpisywanieWyrFile& file,
-                    std::vector<ExerciseFileWarning>& warnings) {
+// button column and above the screen's bottom edge. Measuring needs the fonts of a graphical
+// application; without one the program itself refuses such a file when it is started.
+void CheckPlacement(const QString& path, const WpisywanieWyrFile& file) {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
     const QFileInfo info(path);
     const QString descriptorPath =
         ResolvePath(info.absolutePath() + QLatin1Char('/'),
@@ -37,18 +36,9 @@ void CheckPlacement(const QString& path, const WpisywanieWyrFile& file,
     const ExerciseDescriptor descriptor =
         ExerciseDescriptor::Parse(ReadTextLines(descriptorPath), descriptorPath.toStdString());
     const QtTextMeasure measure(PixelFont(QStringLiteral("MS Sans Serif"), 13, true));
-    const WpisywanieWyrLayout layout(WpisywanieWyrExercise(file), measure, descriptor.WorkAreaLeft,
-                                     descriptor.WorkAreaTop);
-    const WpisywanieWyrRect extent = layout.Extent();
-    if (extent.Right() > ButtonColumnLeft)
-        warnings.push_back({1, "pola odpowiedzi sięgają do " + std::to_string(extent.Right()) +
-                                   " piksela i wchodzą pod przyciski (od " +
-                                   std::to_string(ButtonColumnLeft) +
-                                   "); skróć hasła lub odpowiedzi albo przesuń ramkę"});
-    if (extent.Bottom() > StageHeight)
-        warnings.push_back({2, "ostatnie hasło kończy się na " + std::to_string(extent.Bottom()) +
-                                   " pikselu, poniżej ekranu (" + std::to_string(StageHeight) +
-                                   "); zmniejsz odstęp lub liczbę haseł albo przesuń ramkę"});
+    WpisywanieWyrLayout(WpisywanieWyrExercise(file), measure, descriptor.WorkAreaLeft,
+                        descriptor.WorkAreaTop)
+        .RequireOnStage(path.toStdString());
 }
 
 std::vector<ExerciseFileWarning> CheckFile(const QString& path) {
@@ -78,7 +68,7 @@ std::vector<ExerciseFileWarning> CheckFile(const QString& path) {
             }
         }
     }
-    CheckPlacement(path, file, warnings);
+    CheckPlacement(path, file);
     return warnings;
 }
 
