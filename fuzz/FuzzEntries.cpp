@@ -3,6 +3,8 @@
 #include "exercises/przecinki/PrzecinkiLayout.h"
 #include "exercises/spacje/SpacjeExercise.h"
 #include "exercises/spacje/SpacjeFile.h"
+#include "exercises/wpisywaniewyr/WpisywanieWyrExercise.h"
+#include "exercises/wpisywaniewyr/WpisywanieWyrLayout.h"
 #include "exercises/zazbloki/ZazBlokiLayout.h"
 #include "exercises/zazlit/ZazLitExercise.h"
 #include "exercises/zazlit/ZazLitFile.h"
@@ -62,6 +64,27 @@ void FeedSpacje(std::string_view bytes) {
         for (int line = 0; line < exercise.LineCount(); ++line) {
             exercise.SelectLine(line);
             exercise.SetCurrentText(exercise.Line(line).Given);
+        }
+        exercise.Check();
+        exercise.ShowSolution();
+    });
+}
+
+void FeedWpisywanieWyr(std::string_view bytes) {
+    Refusable([&] {
+        WpisywanieWyrExercise exercise(ParseWpisywanieWyrFile(splitLines(bytes), "WW001_F.wp1"));
+        const FixedWidthMeasure measure;
+        WpisywanieWyrLayout(exercise, measure, 44, 112).RequireOnStage("WW001_F.wp1");
+        // Each field gets its first answer, then the one before: shared answers lock once.
+        for (int item = 0; item < exercise.ItemCount(); ++item) {
+            if (!exercise.Select(item) || exercise.Answers(item).empty())
+                continue;
+            exercise.SetCurrentText(exercise.Answers(item).front());
+            exercise.JudgeCurrent();
+            exercise.MoveNext();
+            exercise.SetCurrentText(exercise.Answers(item).back());
+            exercise.JudgeCurrent();
+            exercise.MovePrevious();
         }
         exercise.Check();
         exercise.ShowSolution();
@@ -208,7 +231,7 @@ constexpr std::array Entries{
     FuzzEntry{"results", FeedResults},         FuzzEntry{"settings", FeedSettings},
     FuzzEntry{"panels", FeedPanels},           FuzzEntry{"zazbloki", FeedZazBloki},
     FuzzEntry{"zazlit", FeedZazLit},           FuzzEntry{"przecinki", FeedPrzecinki},
-    FuzzEntry{"zaznaczanie", FeedZaznaczanie},
+    FuzzEntry{"zaznaczanie", FeedZaznaczanie}, FuzzEntry{"wpisywaniewyr", FeedWpisywanieWyr},
 };
 
 } // namespace
