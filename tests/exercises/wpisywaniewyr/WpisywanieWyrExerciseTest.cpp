@@ -1,5 +1,6 @@
 #include "exercises/wpisywaniewyr/WpisywanieWyrExercise.h"
 #include "exercises/wpisywaniewyr/WpisywanieWyrLayout.h"
+#include "shell/ContentError.h"
 #include "support/FixedWidthMeasure.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +146,50 @@ TEST(WpisywanieWyrLayout, PlacesPromptsFieldsPicturesAndTheEditBox) {
     EXPECT_EQ(row.Field, (WpisywanieWyrRect{40 + 7 * w + 17, top, 5 * w + 18, h}));
     EXPECT_EQ(row.Picture, (WpisywanieWyrRect{40 + 7 * w + 15, top - 1, 5 * w + 20, h + 3}));
     EXPECT_EQ(row.EditBox, (WpisywanieWyrRect{40 + 7 * w + 15, top - 1, 5 * w + 20, 20}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(WpisywanieWyrLayout, RefusesRowsThatWouldRunUnderTheButtonsOrOffTheScreen) {
+    const int w = FixedWidthMeasure::CharWidth;
+    struct Case {
+        const char* name;
+        int promptLength;
+        int spacing;
+        int left;
+        std::string problem; // empty: fits
+    };
+    // Three items 13 high from top 100; the field is "Burek" wide (5 characters + 20).
+    const Case cases[] = {
+        {"fits", 7, 4, 40, ""},
+        {"edit box ends at the button column", 7, 4, 573 - 7 * w - 15 - (5 * w + 20), ""},
+        {"one pixel further", 7, 4, 574 - 7 * w - 15 - (5 * w + 20), "573"},
+        {"last row ends at the bottom edge", 7, (480 - 100 - 20 + 1) / 2 - 13, 40, ""},
+        {"one row spacing further", 7, (480 - 100 - 20 + 1) / 2 - 13 + 1, 40, "480"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WpisywanieWyrFile file;
+        file.RowSpacing = c.spacing;
+        file.Items = {{std::string(static_cast<std::size_t>(c.promptLength), 'p'), {"kot"}, ""},
+                      {"a", {"pies"}, ""},
+                      {"b", {"Burek"}, ""}};
+        const FixedWidthMeasure measure;
+        const WpisywanieWyrLayout layout(WpisywanieWyrExercise(std::move(file)), measure, c.left,
+                                         100);
+        if (c.problem.empty()) {
+            EXPECT_NO_THROW(layout.RequireOnStage("cw.wp1"));
+            continue;
+        }
+        try {
+            layout.RequireOnStage("cw.wp1");
+            ADD_FAILURE() << "accepted";
+        } catch (const ContentError& error) {
+            EXPECT_NE(error.problem().find(c.problem), std::string::npos) << error.problem();
+        }
+    }
 }
 
 } // namespace
