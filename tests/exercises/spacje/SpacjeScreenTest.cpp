@@ -5,6 +5,7 @@
 #include "guidance/FrmPoprawne2.h"
 #include "guidance/FrmRavozore.h"
 #include "support/ExerciseStart.h"
+#include "support/TypedKeys.h"
 #include "users/FrmPodsumowanie.h"
 #include "users/PupilResultFile.h"
 
@@ -55,13 +56,7 @@ struct SpacjeFixture : ::testing::Test {
         while (screen->Exercise()->CurrentLine() != line)
             QTest::keyClick(screen->Edit1, Qt::Key_Down);
         screen->Edit1->selectAll();
-        // Typed key by key, Polish letters too, as a pupil's keyboard sends them.
-        for (const QChar character : text) {
-            QTest::sendKeyEvent(QTest::Press, screen->Edit1, Qt::Key_unknown, QString(character),
-                                Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Release, screen->Edit1, Qt::Key_unknown, QString(character),
-                                Qt::NoModifier);
-        }
+        TypeKeyByKey(screen->Edit1, text);
     }
 
     void solveAll() {

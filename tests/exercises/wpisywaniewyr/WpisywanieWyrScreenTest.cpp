@@ -1,6 +1,7 @@
 #include "controls/TransparentButton.h"
 #include "exercises/wpisywaniewyr/FrmCw_WpisywanieWyr.h"
 #include "support/ExerciseStart.h"
+#include "support/TypedKeys.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -41,15 +42,9 @@ struct WpisywanieWyrFixture : ::testing::Test {
 
     void TearDown() override { program.EndProgram(); }
 
-    // Typed key by key into the box, Polish letters too, as a pupil's keyboard sends them.
     void type(const QString& text) {
         screen->Edit1->selectAll();
-        for (const QChar character : text) {
-            QTest::sendKeyEvent(QTest::Press, screen->Edit1, Qt::Key_unknown, QString(character),
-                                Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Release, screen->Edit1, Qt::Key_unknown, QString(character),
-                                Qt::NoModifier);
-        }
+        TypeKeyByKey(screen->Edit1, text);
     }
 
     void typeAndLeave(const QString& text, Qt::Key key = Qt::Key_Return) {
