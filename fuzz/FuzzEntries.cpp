@@ -72,9 +72,9 @@ void FeedSpacje(std::string_view bytes) {
 
 void FeedWpisywanieWyr(std::string_view bytes) {
     Refusable([&] {
-        WpisywanieWyrExercise exercise(ParseWpisywanieWyrFile(splitLines(bytes), "WW001_F.wp1"));
+        WpisywanieWyrExercise exercise(ParseWpisywanieWyrFile(splitLines(bytes), "WR001_F.wp1"));
         const FixedWidthMeasure measure;
-        WpisywanieWyrLayout(exercise, measure, 44, 112).RequireOnStage("WW001_F.wp1");
+        WpisywanieWyrLayout(exercise, measure, 44, 112).RequireOnStage("WR001_F.wp1");
         // Each field gets its first answer, then the one before: shared answers lock once.
         for (int item = 0; item < exercise.ItemCount(); ++item) {
             if (!exercise.Select(item) || exercise.Answers(item).empty())
