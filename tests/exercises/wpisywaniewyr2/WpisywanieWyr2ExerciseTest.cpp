@@ -129,12 +129,14 @@ TEST(WpisywanieWyr2Exercise, AllRightOnlyWhenEveryGapIsAndSolutionFillsTheRest) 
     EXPECT_TRUE(exercise.Check());
 }
 
-// A gap whose unchanged placeholder went through the check stays a gap still to do: it is
-// not typed, so it shows green and centred again.
-TEST(WpisywanieWyr2Exercise, AnUntouchedWrongGapIsNotCountedAsTyped) {
+// A gap typed back to its placeholder went through the check as a wrong gap: it is a gap still
+// to do again, not typed, so it shows green and centred like the others.
+TEST(WpisywanieWyr2Exercise, AWrongGapShowingItsPlaceholderIsNotTypedAfterTheCheck) {
     WpisywanieWyr2Exercise exercise = Passage();
     exercise.SelectGap(1);
+    exercise.StoreCurrentText("bylo");
     exercise.StoreCurrentText("(by\xe6)");
+    ASSERT_TRUE(exercise.Typed(1));
     exercise.Check();
     EXPECT_FALSE(exercise.Typed(1));
     EXPECT_EQ(exercise.Word(1).Text, "(by\xe6)");

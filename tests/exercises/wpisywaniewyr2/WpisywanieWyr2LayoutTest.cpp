@@ -40,7 +40,7 @@ const PlaceCase PlaceCases[] = {
     // 13 letters are 98 pixels, more than the slot: the word's own width decides, so it does
     // not run out of the box.
     {"a long word wraps by its own width", "a abcdefghijklm", 100, 1, 0, H, 0},
-    {"a placeholder wider than the slot gets a slot of its own width", "$ abcdefghijklm x", 500, 2,
+    {"a placeholder wider than the slot gets a slot of its own width", "$ abcdefghijklm x", 500, 1,
      14 * W, 0, 14 * W},
 };
 

@@ -5,6 +5,7 @@
 #include "users/FrmPodsumowanie.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
