@@ -20,9 +20,9 @@ namespace {
 
 constexpr const char* ClickSound = "\\Sound\\OK.wav";
 constexpr int EditMaxLength = 50;
-// Lime would vanish on the light page of the work area; this green reads as clearly as the
-// black words around it and still tells a gap from them at a glance.
-const QColor GapGreen(0, 150, 0);
+// Lime would all but vanish on the light page of the work area; the darker green the spaces
+// exercise uses reads as clearly as the black words and still tells a gap from them.
+const QColor GapGreen(0, 128, 0);
 const QColor TypedBlue(0, 0, 255);
 
 QColor ColourOf(Wyr2Colour colour) {
