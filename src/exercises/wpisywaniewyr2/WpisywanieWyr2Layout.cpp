@@ -38,12 +38,12 @@ WpisywanieWyr2Layout::WpisywanieWyr2Layout(const WpisywanieWyr2Exercise& exercis
         const bool untouched = word.Gap && !exercise.Typed(i) && !exercise.Shown(i);
         const int gapSlot = std::max(slot, measure.Width(shown + " "));
         // Punctuation sits against the word before it: asking a slot's room for it would send
-        // a lone full stop to the next line.
-        const int room = marker ? slot
-                         : !word.Gap && IsPunctuation(word.Text)
+        // a lone full stop to the next line. Markers are not drawn and need no room; a line
+        // break at the right edge would otherwise leave an empty line.
+        const int room = !word.Gap && IsPunctuation(word.Text)
                              ? width
                              : std::max(slot, indent + (untouched ? gapSlot : width));
-        if (x > 0 && x + room > boxWidth) {
+        if (!marker && x > 0 && x + room > boxWidth) {
             y += m_lineHeight;
             x = 0;
         }

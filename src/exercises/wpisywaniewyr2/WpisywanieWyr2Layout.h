@@ -40,7 +40,8 @@ struct Wyr2Rect {
 // A word starts a new line when it would not fit beside the one before it: the room asked for
 // is the slot width, or the word's own width when that is larger, so no word reaches past the
 // right edge unless it is wider than the whole box; a punctuation mark asks only for its own
-// width. Built anew whenever a gap's text changes.
+// width, and "@", "%" and "^", which are not drawn, for none. Built anew whenever a gap's text
+// changes.
 class WpisywanieWyr2Layout {
 public:
     static constexpr int EditBoxHeight = 15;

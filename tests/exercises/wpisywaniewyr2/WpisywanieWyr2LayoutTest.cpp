@@ -36,6 +36,7 @@ const PlaceCase PlaceCases[] = {
     // "abcd " ends at 35, pulled back to 28: ". " fits by its own 14 pixels, not the slot's 42.
     {"punctuation never wraps away from its word", "abcd . ef", 42, 1, 4 * W, 0, 4 * W},
     {"line break", "ab @ cd", 500, 2, 0, H, 0},
+    {"a line break at the right edge breaks once", "abcd @ ef", 40, 2, 0, H, 0},
     {"indent marks", "\t\tab cd", 500, 0, 60, 0, 60},
     {"wrap when the slot does not fit", "abcd ef", 60, 1, 0, H, 0},
     {"fits when the slot fits", "a bc", 70, 1, 2 * W, 0, 2 * W},
