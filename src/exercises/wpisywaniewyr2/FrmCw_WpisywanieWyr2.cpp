@@ -19,7 +19,6 @@
 namespace {
 
 constexpr const char* ClickSound = "\\Sound\\OK.wav";
-constexpr int EditMaxLength = 50;
 // Lime would all but vanish on the light page of the work area; the darker green the spaces
 // exercise uses reads as clearly as the black words and still tells a gap from them.
 const QColor GapGreen(0, 128, 0);
@@ -52,7 +51,7 @@ TCW_WpisywanieWyr2Form::TCW_WpisywanieWyr2Form(const ScreenKit& kit, ExerciseSes
     Edit1->setFrame(false);
     Edit1->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
     Edit1->setFixedHeight(WpisywanieWyr2Layout::EditBoxHeight);
-    Edit1->setMaxLength(EditMaxLength);
+    Edit1->setMaxLength(Wyr2MaxTypedLength);
     Edit1->setTextMargins(-1, 0, -1, 0);
     QPalette typed = Edit1->palette();
     typed.setColor(QPalette::Text, TypedBlue);

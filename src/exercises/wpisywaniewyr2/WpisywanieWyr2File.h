@@ -17,6 +17,8 @@ struct Wyr2Word {
 inline constexpr int Wyr2MaxWords = 300;
 inline constexpr int Wyr2MaxGaps = 100;
 inline constexpr int Wyr2MaxAnswers = 5;
+// The most characters the edit box over a gap takes.
+inline constexpr int Wyr2MaxTypedLength = 50;
 // The slot number of the first line; a wider slot could not sit in the work area.
 inline constexpr int Wyr2MaxSlotNumber = 500;
 

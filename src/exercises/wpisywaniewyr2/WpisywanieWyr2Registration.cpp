@@ -25,20 +25,29 @@ std::vector<ExerciseFileWarning> CheckFile(const QString& path) {
         const std::vector<std::string>& answers = file.Answers[gap];
         const int answerLine = file.AnswerLines[gap];
         ++gap;
+        const std::string number = "luka nr " + std::to_string(gap);
+        if (static_cast<int>(word.Text.size()) > Wyr2MaxTypedLength)
+            warnings.push_back({word.Line, number + " ma podpowiedź dłuższą niż " +
+                                               std::to_string(Wyr2MaxTypedLength) +
+                                               " znaków; okienko pokaże tylko jej początek"});
+        for (const std::string& answer : answers) {
+            if (static_cast<int>(answer.size()) > Wyr2MaxTypedLength)
+                warnings.push_back({answerLine, number + " ma odpowiedź dłuższą niż " +
+                                                    std::to_string(Wyr2MaxTypedLength) +
+                                                    " znaków; uczeń nie zdoła jej wpisać"});
+        }
         if (answers.empty()) {
             warnings.push_back(
                 {answerLine > 0 ? answerLine : word.Line,
-                 "luka nr " + std::to_string(gap) +
-                     " nie ma żadnej poprawnej odpowiedzi (brak jej wiersza po „POPRAWNE:” "
-                     "albo wiersz jest pusty); ćwiczenia nie da się rozwiązać"});
+                 number + " nie ma żadnej poprawnej odpowiedzi (brak jej wiersza po „POPRAWNE:” "
+                          "albo wiersz jest pusty); ćwiczenia nie da się rozwiązać"});
             continue;
         }
         const bool givenAway = std::ranges::any_of(answers, [&word](const std::string& answer) {
             return AnswersEqual(answer, word.Text);
         });
         if (givenAway)
-            warnings.push_back({word.Line, "luka nr " + std::to_string(gap) +
-                                               " od początku pokazuje poprawną odpowiedź"});
+            warnings.push_back({word.Line, number + " od początku pokazuje poprawną odpowiedź"});
     }
     if (file.UnusedAnswerLine > 0)
         warnings.push_back(
