@@ -96,6 +96,10 @@ void TCW_WpisywanieWyr2Form::TakePendingExercise() {
     Relayout();
 }
 
+void TCW_WpisywanieWyr2Form::AfterStart() {
+    BTN_TO_FOCUS->setFocus();
+}
+
 void TCW_WpisywanieWyr2Form::ShowSolution() {
     if (!m_exercise)
         return;

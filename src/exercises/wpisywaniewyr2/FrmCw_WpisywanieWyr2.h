@@ -20,6 +20,8 @@ public:
 
     void ReadExercise(const ExerciseFiles& files) override;
     void ShowSolution() override;
+    // The keyboard is the screen's from the start: Tab opens the first gap.
+    void AfterStart() override;
 
     // The exercise on show and where its words lie; empty before the first one is loaded.
     const std::optional<WpisywanieWyr2Exercise>& Exercise() const { return m_exercise; }

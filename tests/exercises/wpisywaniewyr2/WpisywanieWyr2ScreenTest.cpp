@@ -63,6 +63,11 @@ TEST_F(WpisywanieWyr2Fixture, TheWorkAreaEndsAt550AndTheBoxWaitsForAClick) {
 }
 
 TEST_F(WpisywanieWyr2Fixture, KeysMoveTheBoxAndEnterLetsItGoAfterTheLastGap) {
+    // Before any click, Tab already opens the first gap.
+    QTest::keyClick(screen->BTN_TO_FOCUS, Qt::Key_Tab);
+    ASSERT_TRUE(screen->Edit1->isVisible());
+    EXPECT_EQ(exercise().CurrentGap(), 2);
+
     clickGap(2);
     ASSERT_TRUE(screen->Edit1->isVisible());
     EXPECT_EQ(screen->Edit1->text(), QString::fromUtf8("(iść)"));
