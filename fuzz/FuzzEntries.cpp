@@ -5,6 +5,7 @@
 #include "exercises/spacje/SpacjeFile.h"
 #include "exercises/wpisywaniewyr/WpisywanieWyrExercise.h"
 #include "exercises/wpisywaniewyr/WpisywanieWyrLayout.h"
+#include "exercises/wpisywaniewyr2/WpisywanieWyr2Layout.h"
 #include "exercises/zazbloki/ZazBlokiLayout.h"
 #include "exercises/zazlit/ZazLitExercise.h"
 #include "exercises/zazlit/ZazLitFile.h"
@@ -144,6 +145,27 @@ void FeedZaznaczanie(std::string_view bytes) {
     });
 }
 
+void FeedWpisywanieWyr2(std::string_view bytes) {
+    Refusable([&] {
+        WpisywanieWyr2Exercise exercise(ParseWpisywanieWyr2File(splitLines(bytes), "WW001_F.wp2"));
+        const FixedWidthMeasure measure;
+        const PanelFonts fonts{measure, measure, measure};
+        const WpisywanieWyr2Layout untouched(exercise, 200, fonts);
+        for (const Wyr2Place& place : untouched.Places()) {
+            if (const std::optional<int> hit = untouched.GapAt(place.X, place.Y)) {
+                exercise.SelectGap(*hit);
+                exercise.StoreCurrentText(exercise.Placeholder(*hit) + "x");
+                untouched.EditBox(*hit, 0, 0);
+            }
+        }
+        exercise.SelectGap(exercise.NextGap());
+        exercise.SelectGap(exercise.PreviousGap());
+        exercise.Check();
+        exercise.ShowSolution();
+        const WpisywanieWyr2Layout solved(exercise, 200, fonts);
+    });
+}
+
 void FeedZazLit(std::string_view bytes) {
     const Lines lines = splitLines(bytes);
     Refusable([&] {
@@ -226,12 +248,19 @@ void FeedPanels(std::string_view bytes) {
 }
 
 constexpr std::array Entries{
-    FuzzEntry{"catalogue", FeedCatalogue},     FuzzEntry{"descriptor", FeedDescriptor},
-    FuzzEntry{"spacje", FeedSpacje},           FuzzEntry{"registry", FeedRegistry},
-    FuzzEntry{"results", FeedResults},         FuzzEntry{"settings", FeedSettings},
-    FuzzEntry{"panels", FeedPanels},           FuzzEntry{"zazbloki", FeedZazBloki},
-    FuzzEntry{"zazlit", FeedZazLit},           FuzzEntry{"przecinki", FeedPrzecinki},
-    FuzzEntry{"zaznaczanie", FeedZaznaczanie}, FuzzEntry{"wpisywaniewyr", FeedWpisywanieWyr},
+    FuzzEntry{"catalogue", FeedCatalogue},
+    FuzzEntry{"descriptor", FeedDescriptor},
+    FuzzEntry{"spacje", FeedSpacje},
+    FuzzEntry{"registry", FeedRegistry},
+    FuzzEntry{"results", FeedResults},
+    FuzzEntry{"settings", FeedSettings},
+    FuzzEntry{"panels", FeedPanels},
+    FuzzEntry{"zazbloki", FeedZazBloki},
+    FuzzEntry{"zazlit", FeedZazLit},
+    FuzzEntry{"przecinki", FeedPrzecinki},
+    FuzzEntry{"zaznaczanie", FeedZaznaczanie},
+    FuzzEntry{"wpisywaniewyr2", FeedWpisywanieWyr2},
+    FuzzEntry{"wpisywaniewyr", FeedWpisywanieWyr},
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "exercises/przecinki/PrzecinkiRegistration.h"
 #include "exercises/spacje/SpacjeRegistration.h"
 #include "exercises/wpisywaniewyr/WpisywanieWyrRegistration.h"
+#include "exercises/wpisywaniewyr2/WpisywanieWyr2Registration.h"
 #include "exercises/zazbloki/ZazBlokiRegistration.h"
 #include "exercises/zazlit/ZazLitRegistration.h"
 #include "exercises/zaznaczanie/ZaznaczanieRegistration.h"
@@ -13,8 +14,9 @@ namespace {
 
 // A new kind adds its registration here, and nothing outside its folder besides.
 constexpr const KindRegistration* Registrations[] = {
-    &SpacjeRegistration,    &ZazBlokiRegistration,    &ZazLitRegistration,
-    &PrzecinkiRegistration, &ZaznaczanieRegistration, &WpisywanieWyrRegistration,
+    &SpacjeRegistration,        &ZazBlokiRegistration,    &ZazLitRegistration,
+    &PrzecinkiRegistration,     &ZaznaczanieRegistration, &WpisywanieWyr2Registration,
+    &WpisywanieWyrRegistration,
 };
 
 } // namespace

@@ -195,14 +195,15 @@ void TCW_PrzecinkiForm::DXRamkaMouseMove(QPoint position) {
 bool TCW_PrzecinkiForm::eventFilter(QObject* watched, QEvent* event) {
     if (Finished || !m_exercise)
         return ExerciseScreen::eventFilter(watched, event);
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return ExerciseScreen::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (event->type() == QEvent::KeyRelease && watched == Edit1 && key->key() == Qt::Key_Comma &&
-        !key->isAutoRepeat()) {
+    if (event->type() == QEvent::KeyRelease) {
+        if (watched != Edit1 || key->key() != Qt::Key_Comma || key->isAutoRepeat())
+            return ExerciseScreen::eventFilter(watched, event);
         CommaTyped();
         return true;
     }
-    if (event->type() != QEvent::KeyPress)
-        return ExerciseScreen::eventFilter(watched, event);
     switch (key->key()) {
     case Qt::Key_Tab:
     case Qt::Key_Return:

@@ -20,8 +20,7 @@ ZazLitExercise::ZazLitExercise(std::string passage)
 }
 
 void ZazLitExercise::Toggle(int letter) {
-    const auto index = static_cast<std::size_t>(letter);
-    m_marked.at(index) = !m_marked[index];
+    m_marked.at(static_cast<std::size_t>(letter)).flip();
 }
 
 bool ZazLitExercise::Check() {

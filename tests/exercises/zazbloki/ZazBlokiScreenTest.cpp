@@ -46,7 +46,8 @@ struct ZazBlokiFixture : ::testing::Test {
     void TearDown() override { program.EndProgram(); }
 
     void click(int word) {
-        const PlacedBlockWord& place = screen->Layout().Words()[static_cast<std::size_t>(word)];
+        const ZazBlokiLayout layout = screen->Layout();
+        const PlacedBlockWord& place = layout.Words()[static_cast<std::size_t>(word)];
         QTest::mouseClick(screen->DXRamka, Qt::LeftButton, {}, QPoint(place.X + 2, place.Y + 2));
     }
 
@@ -59,10 +60,11 @@ struct ZazBlokiFixture : ::testing::Test {
 
     // Whether the word is painted in the marking blue.
     bool paintedBlue(int word) const {
-        const PlacedBlockWord& place = screen->Layout().Words()[static_cast<std::size_t>(word)];
+        const ZazBlokiLayout layout = screen->Layout();
+        const PlacedBlockWord& place = layout.Words()[static_cast<std::size_t>(word)];
         const QImage picture = screen->DXRamka->grab().toImage();
         const qreal scale = picture.devicePixelRatio();
-        for (int y = place.Y; y < place.Y + screen->Layout().LineHeight(); ++y) {
+        for (int y = place.Y; y < place.Y + layout.LineHeight(); ++y) {
             for (int x = place.X; x < place.X + place.Width; ++x) {
                 const QColor pixel =
                     picture.pixelColor(static_cast<int>(x * scale), static_cast<int>(y * scale));
