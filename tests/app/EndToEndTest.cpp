@@ -90,7 +90,7 @@ TEST(EndToEnd, APupilSolvesASpacesExerciseAndFindsThePointsSaved) {
     program.ConfirmQuit();
     EXPECT_TRUE(program.Ended());
 
-    // The pupil's own folder: the copied installation may hold pupils from before.
+    // The pupil's own folder, as the registry gave it.
     const std::vector<std::string> results = ReadTextLines(QString::fromStdString(
         (install / "Login" / program.SignedInPupil().Folder / "dane.txt").string()));
     const std::string& row = results.at(static_cast<std::size_t>(entry - 1));
