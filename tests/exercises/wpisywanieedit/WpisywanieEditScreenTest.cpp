@@ -145,8 +145,9 @@ TEST_F(WpisywanieEditFixture, TypedAnswersAreJudgedAsTheProgramComparesThem) {
         // Each case on a freshly loaded grid.
         ASSERT_TRUE(program.StartExercise(QStringLiteral("\\1_fl\\PISAC_F.fcs")));
         type(box(0, 0), c.typed);
-        if (!c.typed.isEmpty())
+        if (!c.typed.isEmpty()) {
             EXPECT_EQ(textColour(box(0, 0)), QColor(0, 0, 255));
+        }
         screen->btn_sprawdz->clicked();
         EXPECT_EQ(screen->Exercise()->Right({0, 0}), c.right);
         EXPECT_EQ(box(0, 0)->text(), c.right ? c.typed : QString());
