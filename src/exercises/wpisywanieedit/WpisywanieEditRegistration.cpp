@@ -9,6 +9,7 @@
 #include "platform/TextFiles.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 
 namespace {
 
@@ -33,16 +34,20 @@ void CheckFitsTheStage(const WpisywanieEditGrid& grid, const QString& path) {
 }
 
 // A box without an accepted answer can never be right; a title wider than its column runs
-// into the next one.
+// into the next one. Texts can be measured only where fonts are at hand, inside a graphical
+// application; elsewhere the grid is checked for what its file alone tells.
 std::vector<ExerciseFileWarning> CheckFile(const QString& path) {
     const WpisywanieEditGrid grid =
         ParseWpisywanieEditFile(ReadTextLines(path), path.toStdString());
-    CheckFitsTheStage(grid, path);
-    const QtTextMeasure titles(PixelFont(QStringLiteral("MS Sans Serif"), 13));
+    const bool measurable = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    if (measurable)
+        CheckFitsTheStage(grid, path);
     std::vector<ExerciseFileWarning> warnings;
     for (std::size_t c = 0; c < grid.Columns.size(); ++c) {
         const WpisywanieEditColumn& column = grid.Columns[c];
-        if (titles.Width(column.Title) > column.Width)
+        if (measurable &&
+            QtTextMeasure(PixelFont(QStringLiteral("MS Sans Serif"), 13)).Width(column.Title) >
+                column.Width)
             warnings.push_back({3, "tytuł kolumny " + std::to_string(c + 1) +
                                        " jest szerszy niż kolumna (" +
                                        std::to_string(column.Width) + " pikseli)"});
