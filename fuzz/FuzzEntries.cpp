@@ -3,6 +3,8 @@
 #include "exercises/przecinki/PrzecinkiLayout.h"
 #include "exercises/spacje/SpacjeExercise.h"
 #include "exercises/spacje/SpacjeFile.h"
+#include "exercises/wpisywanieedit/WpisywanieEditExercise.h"
+#include "exercises/wpisywanieedit/WpisywanieEditLayout.h"
 #include "exercises/zazbloki/ZazBlokiLayout.h"
 #include "exercises/zazlit/ZazLitExercise.h"
 #include "exercises/zazlit/ZazLitFile.h"
@@ -63,6 +65,25 @@ void FeedSpacje(std::string_view bytes) {
             exercise.SelectLine(line);
             exercise.SetCurrentText(exercise.Line(line).Given);
         }
+        exercise.Check();
+        exercise.ShowSolution();
+    });
+}
+
+void FeedWpisywanieEdit(std::string_view bytes) {
+    Refusable([&] {
+        const FixedWidthMeasure measure;
+        WpisywanieEditExercise exercise(ParseWpisywanieEditFile(splitLines(bytes), "WE001_F.wpe"));
+        const WpisywanieEditLayout layout(exercise.Grid(), measure, measure, 30, 190);
+        GridOverflow(layout, 573, 480);
+        const int boxes = exercise.RowCount() * exercise.ColumnCount();
+        for (int step = 0; step < boxes; ++step) {
+            const GridCell cell = exercise.Current();
+            layout.Box(cell.Column, cell.Row);
+            exercise.SetText(cell, step % 2 ? "" : exercise.Grid().RowLabels[0]);
+            exercise.Next();
+        }
+        exercise.Previous();
         exercise.Check();
         exercise.ShowSolution();
     });
@@ -208,7 +229,7 @@ constexpr std::array Entries{
     FuzzEntry{"results", FeedResults},         FuzzEntry{"settings", FeedSettings},
     FuzzEntry{"panels", FeedPanels},           FuzzEntry{"zazbloki", FeedZazBloki},
     FuzzEntry{"zazlit", FeedZazLit},           FuzzEntry{"przecinki", FeedPrzecinki},
-    FuzzEntry{"zaznaczanie", FeedZaznaczanie},
+    FuzzEntry{"zaznaczanie", FeedZaznaczanie}, FuzzEntry{"wpisywanieedit", FeedWpisywanieEdit},
 };
 
 } // namespace
