@@ -1,5 +1,7 @@
 #include "controls/TransparentButton.h"
+#include "exercises/KindRegistry.h"
 #include "exercises/wpisywanieedit/FrmCw_WpisywanieEdit.h"
+#include "exercises/wpisywanieedit/WpisywanieEditRegistration.h"
 #include "platform/Fonts.h"
 #include "support/ExerciseStart.h"
 #include "users/FrmPodsumowanie.h"
@@ -223,6 +225,45 @@ TEST_F(WpisywanieEditFixture, AGridThatDoesNotFitIsRefusedAndChangesNothing) {
             << test.messages.shown.front().toStdString();
         EXPECT_EQ(program.Running().CurrentExerciseName, "PISAC_F");
         EXPECT_EQ(box(0, 0)->text(), QStringLiteral("abc"));
+    }
+}
+
+TEST_F(WpisywanieEditFixture, TheCheckerWarnsOfWhatATeacherCannotSeeInTheFile) {
+    const TempTree& tree = test.installation.tree();
+    std::string noAnswer = GridFile;
+    noAnswer.replace(noAnswer.find("1 piszesz*"), 10, "0");
+    std::string longTitle = GridFile;
+    longTitle.replace(longTitle.find("mnoga*"), 6, "liczba mnoga, forma osobowa*");
+    std::string wide = GridFile;
+    wide.replace(wide.find("Szer:   110"), 11, "Szer:   500");
+    const struct {
+        const char* name;
+        std::string file;
+        std::vector<int> warnedLines;
+        int refusedLine; // 0: not refused
+    } cases[] = {
+        {"the fixture's grid", GridFile, {}, 0},
+        {"a box without an answer", noAnswer, {8}, 0},
+        {"a title wider than its column", longTitle, {3}, 0},
+        {"a grid too wide for the screen", wide, {}, 10},
+    };
+    const KindRegistration* registration = RegistrationOf(WpisywanieEditKindNumber);
+    ASSERT_NE(registration, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tree.write("Zelmora/1_FL/spr_F.fcs", Descriptor);
+        tree.write("Zelmora/1_FL/spr_F.wpe", c.file);
+        const QString path =
+            QString::fromStdString((tree.path() / "Zelmora/1_FL/spr_F.wpe").string());
+        try {
+            std::vector<int> lines;
+            for (const ExerciseFileWarning& warning : registration->CheckFile(path))
+                lines.push_back(warning.Line);
+            EXPECT_EQ(lines, c.warnedLines);
+            EXPECT_EQ(c.refusedLine, 0);
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.line(), c.refusedLine) << error.what();
+        }
     }
 }
 
