@@ -64,11 +64,12 @@ bool WpisywanieEditExercise::Check() {
             const std::vector<std::string>& answers = Answers(cell);
             box.Right = std::ranges::any_of(
                 answers, [&](const std::string& answer) { return AnswersEqual(answer, box.Text); });
-            if (!box.Right) {
+            // Without an accepted answer no text is wrong either: the box is left as it is.
+            if (!box.Right && !answers.empty()) {
                 box.Text.clear();
                 box.Colour = BoxColour::Black;
-                allRight = false;
             }
+            allRight = allRight && box.Right;
         }
     }
     return allRight;

@@ -48,7 +48,8 @@ public:
     void Previous();
 
     // Judges every box with AnswersEqual against its accepted answers in order. A box that
-    // matches none is emptied and turns black. Answers whether every box is right.
+    // matches none is emptied and turns black; one without accepted answers is never right and
+    // keeps its text. Answers whether every box is right.
     bool Check();
     // Every box not right shows its first accepted answer; one without answers keeps its text.
     void ShowSolution();

@@ -40,8 +40,11 @@ std::vector<ExerciseFileWarning> CheckFile(const QString& path) {
     const WpisywanieEditGrid grid =
         ParseWpisywanieEditFile(ReadTextLines(path), path.toStdString());
     const bool measurable = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-    if (measurable)
+    if (measurable) {
+        // Measured in the fonts the program maps its font names onto, as it draws them.
+        InstallFontSubstitutions();
         CheckFitsTheStage(grid, path);
+    }
     std::vector<ExerciseFileWarning> warnings;
     for (std::size_t c = 0; c < grid.Columns.size(); ++c) {
         const WpisywanieEditColumn& column = grid.Columns[c];

@@ -89,10 +89,12 @@ TEST(WpisywanieEditExercise, ABoxWithoutAnswersIsNeverRightAndShowsNoSolution) {
     WpisywanieEditGrid grid = Grid();
     grid.Columns[0].Answers[0].clear();
     WpisywanieEditExercise exercise(std::move(grid));
-    exercise.SetText({0, 0}, "");
+    exercise.SetText({0, 0}, "czytam");
     EXPECT_FALSE(exercise.Check());
+    EXPECT_FALSE(exercise.Right({0, 0}));
+    EXPECT_EQ(exercise.Text({0, 0}), "czytam");
     exercise.ShowSolution();
-    EXPECT_EQ(exercise.Text({0, 0}), "");
+    EXPECT_EQ(exercise.Text({0, 0}), "czytam");
 }
 
 TEST(WpisywanieEditExercise, TextBeyondABoxIsCut) {
