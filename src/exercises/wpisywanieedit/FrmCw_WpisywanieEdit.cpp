@@ -38,8 +38,12 @@ QColor ColourOf(BoxColour colour) {
 }
 
 void SetTextColour(QLineEdit* box, const QColor& colour) {
+    // Once the exercise is over the boxes are disabled; the answers and the solution in them
+    // keep their colour instead of greying out, so that the pupil can still read them.
     QPalette palette = box->palette();
-    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::Active, QPalette::Text, colour);
+    palette.setColor(QPalette::Inactive, QPalette::Text, colour);
+    palette.setColor(QPalette::Disabled, QPalette::Text, colour);
     box->setPalette(palette);
 }
 

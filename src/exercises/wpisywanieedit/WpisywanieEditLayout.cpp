@@ -56,8 +56,8 @@ std::optional<std::string> GridOverflow(const WpisywanieEditLayout& layout, int 
     const GridRect bounds = layout.Bounds();
     if (bounds.Right() > buttonsLeft)
         return "tabela sięga do " + std::to_string(bounds.Right()) +
-               ". piksela w poziomie, a przyciski zaczynają się na " + std::to_string(buttonsLeft) +
-               ".; zwęź kolumny, skróć opisy wierszy albo "
+               ". piksela w poziomie, a przyciski zaczynają się od " + std::to_string(buttonsLeft) +
+               ". piksela; zwęź kolumny, skróć opisy wierszy albo "
                "przesuń ramkę w lewo";
     if (bounds.Left < 0 || bounds.Top < 0)
         return "tabela zaczyna się poza ekranem (tytuły kolumn stoją " +

@@ -184,6 +184,8 @@ TEST_F(WpisywanieEditFixture, ThreeWrongChecksGiveUpAndTheSolutionFillsTheWrongB
     EXPECT_EQ(box(0, 0)->text(), QString::fromUtf8("piszę"));
     EXPECT_EQ(box(0, 1)->text(), QStringLiteral("piszesz"));
     EXPECT_EQ(box(1, 1)->text(), QStringLiteral("wy piszecie"));
+    // Disabled, the solution still shows in blue rather than greyed out.
+    EXPECT_EQ(box(0, 1)->palette().color(QPalette::Disabled, QPalette::Text), QColor(0, 0, 255));
 }
 
 TEST_F(WpisywanieEditFixture, EveryBoxRightSolvesAtTheFirstCheck) {
