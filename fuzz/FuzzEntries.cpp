@@ -3,6 +3,8 @@
 #include "exercises/przecinki/PrzecinkiLayout.h"
 #include "exercises/spacje/SpacjeExercise.h"
 #include "exercises/spacje/SpacjeFile.h"
+#include "exercises/wpisywanieedit/WpisywanieEditExercise.h"
+#include "exercises/wpisywanieedit/WpisywanieEditLayout.h"
 #include "exercises/wpisywaniewyr/WpisywanieWyrExercise.h"
 #include "exercises/wpisywaniewyr/WpisywanieWyrLayout.h"
 #include "exercises/wpisywaniewyr2/WpisywanieWyr2Layout.h"
@@ -184,6 +186,25 @@ void FeedZazLit(std::string_view bytes) {
     });
 }
 
+void FeedWpisywanieEdit(std::string_view bytes) {
+    Refusable([&] {
+        const FixedWidthMeasure measure;
+        WpisywanieEditExercise exercise(ParseWpisywanieEditFile(splitLines(bytes), "WE001_F.wpe"));
+        const WpisywanieEditLayout layout(exercise.Grid(), measure, measure, 30, 190);
+        GridOverflow(layout, 573, 480);
+        const int boxes = exercise.RowCount() * exercise.ColumnCount();
+        for (int step = 0; step < boxes; ++step) {
+            const GridCell cell = exercise.Current();
+            layout.Box(cell.Column, cell.Row);
+            exercise.SetText(cell, step % 2 ? "" : exercise.Grid().RowLabels[0]);
+            exercise.Next();
+        }
+        exercise.Previous();
+        exercise.Check();
+        exercise.ShowSolution();
+    });
+}
+
 void FeedRegistry(std::string_view bytes) {
     const Lines lines = splitLines(bytes);
     const FaceList faces = FaceList::Parse(lines, "spis.txt", Ignore);
@@ -261,6 +282,7 @@ constexpr std::array Entries{
     FuzzEntry{"zaznaczanie", FeedZaznaczanie},
     FuzzEntry{"wpisywaniewyr2", FeedWpisywanieWyr2},
     FuzzEntry{"wpisywaniewyr", FeedWpisywanieWyr},
+    FuzzEntry{"wpisywanieedit", FeedWpisywanieEdit},
 };
 
 } // namespace

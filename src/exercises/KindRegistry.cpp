@@ -2,6 +2,7 @@
 
 #include "exercises/przecinki/PrzecinkiRegistration.h"
 #include "exercises/spacje/SpacjeRegistration.h"
+#include "exercises/wpisywanieedit/WpisywanieEditRegistration.h"
 #include "exercises/wpisywaniewyr/WpisywanieWyrRegistration.h"
 #include "exercises/wpisywaniewyr2/WpisywanieWyr2Registration.h"
 #include "exercises/zazbloki/ZazBlokiRegistration.h"
@@ -14,9 +15,11 @@ namespace {
 
 // A new kind adds its registration here, and nothing outside its folder besides.
 constexpr const KindRegistration* Registrations[] = {
-    &SpacjeRegistration,        &ZazBlokiRegistration,    &ZazLitRegistration,
-    &PrzecinkiRegistration,     &ZaznaczanieRegistration, &WpisywanieWyr2Registration,
-    &WpisywanieWyrRegistration,
+    &SpacjeRegistration,         &ZazBlokiRegistration,    &ZazLitRegistration,
+    &PrzecinkiRegistration,      &ZaznaczanieRegistration, &WpisywanieWyr2Registration,
+    &WpisywanieWyrRegistration,  &SpacjeRegistration,      &ZazBlokiRegistration,
+    &ZazLitRegistration,         &PrzecinkiRegistration,   &ZaznaczanieRegistration,
+    &WpisywanieEditRegistration,
 };
 
 } // namespace
