@@ -15,11 +15,9 @@ namespace {
 
 // A new kind adds its registration here, and nothing outside its folder besides.
 constexpr const KindRegistration* Registrations[] = {
-    &SpacjeRegistration,         &ZazBlokiRegistration,    &ZazLitRegistration,
-    &PrzecinkiRegistration,      &ZaznaczanieRegistration, &WpisywanieWyr2Registration,
-    &WpisywanieWyrRegistration,  &SpacjeRegistration,      &ZazBlokiRegistration,
-    &ZazLitRegistration,         &PrzecinkiRegistration,   &ZaznaczanieRegistration,
-    &WpisywanieEditRegistration,
+    &SpacjeRegistration,        &ZazBlokiRegistration,       &ZazLitRegistration,
+    &PrzecinkiRegistration,     &ZaznaczanieRegistration,    &WpisywanieWyr2Registration,
+    &WpisywanieWyrRegistration, &WpisywanieEditRegistration,
 };
 
 } // namespace
