@@ -2,6 +2,7 @@
 
 #include "exercises/przecinki/PrzecinkiRegistration.h"
 #include "exercises/spacje/SpacjeRegistration.h"
+#include "exercises/wpisywanie/WpisywanieRegistration.h"
 #include "exercises/zazbloki/ZazBlokiRegistration.h"
 #include "exercises/zazlit/ZazLitRegistration.h"
 #include "exercises/zaznaczanie/ZaznaczanieRegistration.h"
@@ -13,7 +14,7 @@ namespace {
 // A new kind adds its registration here, and nothing outside its folder besides.
 constexpr const KindRegistration* Registrations[] = {
     &SpacjeRegistration,    &ZazBlokiRegistration,    &ZazLitRegistration,
-    &PrzecinkiRegistration, &ZaznaczanieRegistration,
+    &PrzecinkiRegistration, &ZaznaczanieRegistration, &WpisywanieRegistration,
 };
 
 } // namespace
