@@ -158,23 +158,23 @@ void TCW_WpisywanieForm::ShowAnswers(bool focus) {
     QPlainTextEdit* open = nullptr;
     if (m_exercise->BoxOpen()) {
         open = Edit[static_cast<std::size_t>(current)];
-        const QString text = FromCp1250(m_exercise->BoxText(current));
-        if (open->toPlainText() != text)
-            open->setPlainText(text);
         open->show();
         open->raise();
-        if (focus) {
-            open->setFocus();
-            open->moveCursor(QTextCursor::End);
-        }
-    } else if (focus) {
-        setFocus();
     }
     for (int k = 0; k < m_exercise->QuestionCount(); ++k) {
         QPlainTextEdit* box = Edit[static_cast<std::size_t>(k)];
+        const QString text = FromCp1250(m_exercise->BoxText(k));
+        if (box->toPlainText() != text)
+            box->setPlainText(text);
         if (box != open)
             box->hide();
         ShowLabel(k);
+    }
+    if (focus && open) {
+        open->setFocus();
+        open->moveCursor(QTextCursor::End);
+    } else if (focus) {
+        setFocus();
     }
     m_moving = false;
 }
@@ -223,10 +223,9 @@ bool TCW_WpisywanieForm::Edit1KeyPress(const QKeyEvent* key) {
 void TCW_WpisywanieForm::Edit1Exit(QFocusEvent* focus) {
     if (m_moving || Finished || !m_exercise)
         return;
-    // Another window coming up (a panel, a narrator, a message) is no leaving of the box.
-    const Qt::FocusReason reason = focus->reason();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-        reason == Qt::MenuBarFocusReason)
+    // Only the pupil's own click elsewhere leaves a box (Tab is handled as a key): a panel or a
+    // narrator coming up over the screen takes the focus for a while, and that moves nothing.
+    if (focus->reason() != Qt::MouseFocusReason)
         return;
     m_exercise->LeaveBox();
     ShowAnswers(false);
