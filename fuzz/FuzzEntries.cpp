@@ -3,6 +3,8 @@
 #include "exercises/przecinki/PrzecinkiLayout.h"
 #include "exercises/spacje/SpacjeExercise.h"
 #include "exercises/spacje/SpacjeFile.h"
+#include "exercises/wpisywanie/WpisywanieExercise.h"
+#include "exercises/wpisywanie/WpisywanieLayout.h"
 #include "exercises/zazbloki/ZazBlokiLayout.h"
 #include "exercises/zazlit/ZazLitExercise.h"
 #include "exercises/zazlit/ZazLitFile.h"
@@ -62,6 +64,24 @@ void FeedSpacje(std::string_view bytes) {
         for (int line = 0; line < exercise.LineCount(); ++line) {
             exercise.SelectLine(line);
             exercise.SetCurrentText(exercise.Line(line).Given);
+        }
+        exercise.Check();
+        exercise.ShowSolution();
+    });
+}
+
+void FeedWpisywanie(std::string_view bytes) {
+    Refusable([&] {
+        WpisywanieContents contents = ParseWpisywanieFile(splitLines(bytes), "WP001_F.wpi");
+        const WpisywanieLayout layout(contents, 44, 112, FixedWidthMeasure());
+        (void)layout.FirstOutside(640, 480);
+        WpisywanieExercise exercise(std::move(contents));
+        for (int k = 0; k < exercise.QuestionCount(); ++k) {
+            exercise.ClickAnswer(k);
+            exercise.KeyPressed();
+            // The question's own text, quotes and all, as a pupil might type it.
+            exercise.SetBoxText(exercise.Question(k).Text + "\"");
+            exercise.Enter();
         }
         exercise.Check();
         exercise.ShowSolution();
@@ -208,7 +228,7 @@ constexpr std::array Entries{
     FuzzEntry{"results", FeedResults},         FuzzEntry{"settings", FeedSettings},
     FuzzEntry{"panels", FeedPanels},           FuzzEntry{"zazbloki", FeedZazBloki},
     FuzzEntry{"zazlit", FeedZazLit},           FuzzEntry{"przecinki", FeedPrzecinki},
-    FuzzEntry{"zaznaczanie", FeedZaznaczanie},
+    FuzzEntry{"zaznaczanie", FeedZaznaczanie}, FuzzEntry{"wpisywanie", FeedWpisywanie},
 };
 
 } // namespace
