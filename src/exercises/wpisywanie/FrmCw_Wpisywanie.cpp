@@ -7,7 +7,6 @@
 #include "platform/Codec.h"
 #include "platform/Fonts.h"
 #include "platform/TextFiles.h"
-#include "shell/ContentError.h"
 #include "shell/SharedServices.h"
 
 #include <QKeyEvent>
@@ -17,8 +16,6 @@
 namespace {
 
 constexpr const char* ClickSound = "\\Sound\\OK.wav";
-constexpr int StageWidth = 640;
-constexpr int StageHeight = 480;
 const QColor TypedColour(0, 0, 255);
 
 void Colour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
@@ -93,20 +90,7 @@ void TCW_WpisywanieForm::ReadExercise(const ExerciseFiles& files) {
     WpisywanieContents contents = ParseWpisywanieFile(ReadTextLines(path), fileName);
     const WorkAreaGeometry area = files.WorkArea(Kind());
     const WpisywanieLayout layout(contents, area.Left, area.Top, m_measure);
-    if (const std::optional<int> outside = layout.FirstOutside(StageWidth, StageHeight)) {
-        const WpisywanieQuestionPlace& place = layout.Questions[static_cast<std::size_t>(*outside)];
-        throw ContentError(
-            fileName, contents.Questions[static_cast<std::size_t>(*outside)].Line,
-            "pytanie nr " + std::to_string(*outside + 1) + " nie mieści się na ekranie " +
-                std::to_string(StageWidth) + "×" + std::to_string(StageHeight) + ": od punktu (" +
-                std::to_string(place.Question.Left) + ", " + std::to_string(place.Question.Top) +
-                ") sięga do (" +
-                std::to_string(std::max(place.Question.Left + place.Question.Width,
-                                        place.Answer.Left + place.Answer.Width)) +
-                ", " + std::to_string(place.Answer.Bottom()) +
-                "); zmniejsz szerokość pytań, ich liczbę albo dodatkowe wiersze, albo przesuń "
-                "ramkę w opisie ćwiczenia");
-    }
+    RefuseQuestionsOutsideStage(contents, layout, fileName);
     m_pending.emplace(std::move(contents));
     m_pendingLayout.emplace(layout);
 }

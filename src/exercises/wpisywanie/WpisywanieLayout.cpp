@@ -1,5 +1,7 @@
 #include "WpisywanieLayout.h"
 
+#include "shell/ContentError.h"
+
 #include <algorithm>
 
 WpisywanieLayout::WpisywanieLayout(const WpisywanieContents& contents, int left, int top,
@@ -31,4 +33,25 @@ std::optional<int> WpisywanieLayout::FirstOutside(int stageWidth, int stageHeigh
             return static_cast<int>(k);
     }
     return std::nullopt;
+}
+
+void RefuseQuestionsOutsideStage(const WpisywanieContents& contents, const WpisywanieLayout& layout,
+                                 const std::string& fileName) {
+    constexpr int StageWidth = 640;
+    constexpr int StageHeight = 480;
+    const std::optional<int> outside = layout.FirstOutside(StageWidth, StageHeight);
+    if (!outside)
+        return;
+    const auto index = static_cast<std::size_t>(*outside);
+    const WpisywanieQuestionPlace& place = layout.Questions[index];
+    const int right = std::max(place.Question.Left + place.Question.Width,
+                               place.Answer.Left + place.Answer.Width);
+    throw ContentError(
+        fileName, contents.Questions[index].Line,
+        "pytanie nr " + std::to_string(*outside + 1) + " nie mieści się na ekranie " +
+            std::to_string(StageWidth) + "×" + std::to_string(StageHeight) + ": od punktu (" +
+            std::to_string(place.Question.Left) + ", " + std::to_string(place.Question.Top) +
+            ") sięga do (" + std::to_string(right) + ", " + std::to_string(place.Answer.Bottom()) +
+            "); zmniejsz szerokość pytań, ich liczbę albo dodatkowe wiersze, albo przesuń "
+            "ramkę w opisie ćwiczenia");
 }

@@ -4,6 +4,7 @@
 #include "shell/TextMeasure.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 struct WpisywanieRect {
@@ -41,3 +42,8 @@ struct WpisywanieLayout {
     // size, so that the pupil would see it cut off.
     std::optional<int> FirstOutside(int stageWidth, int stageHeight) const;
 };
+
+// Refuses with a ContentError naming `fileName`, the line and the screen's size an exercise
+// whose questions, laid out as given, would run off the 640×480 screen and be shown cut off.
+void RefuseQuestionsOutsideStage(const WpisywanieContents& contents, const WpisywanieLayout& layout,
+                                 const std::string& fileName);

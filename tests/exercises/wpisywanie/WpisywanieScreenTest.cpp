@@ -1,6 +1,9 @@
 #include "controls/TransparentButton.h"
+#include "exercises/KindRegistry.h"
 #include "exercises/wpisywanie/FrmCw_Wpisywanie.h"
 #include "support/ExerciseStart.h"
+#include "support/Refusals.h"
+#include "support/TempTree.h"
 #include "users/FrmPodsumowanie.h"
 
 #include <QLabel>
@@ -214,6 +217,35 @@ TEST_F(WpisywanieFixture, QuestionsThatDoNotFitTheScreenAreRefusedWithAMessage) 
         << shown.toStdString();
     EXPECT_EQ(answer(0)->text(), QStringLiteral("psy"));
     EXPECT_EQ(program.Running().CurrentExerciseName, "PSY_F");
+}
+
+} // namespace
+
+namespace {
+
+// What the content checker hears from the kind: a question no answer can satisfy is a warning,
+// questions that would run off the screen (measured from the descriptor's work area) an error.
+TEST(WpisywanieCheck, WarnsOfUnanswerableQuestionsAndRefusesOnesOffTheScreen) {
+    TempTree tree;
+    tree.write("1_FL/wp_F.fcs", Descriptor);
+    tree.write("1_FL/wp_F.wpi", "Ile pyta\xf1: 2\r\nSzerok: 300\r\n0*1*P*a*\r\n0*0*Bez*\r\n");
+    tree.write("1_FL/tall_F.fcs", Descriptor);
+    std::string tall = "Ile pyta\xf1: 4\r\nSzerok: 300\r\n";
+    for (int k = 0; k < 4; ++k)
+        tall += "2*1*P*a*\r\n";
+    tree.write("1_FL/tall_F.wpi", tall);
+    const KindRegistration* registration = RegistrationOf(4);
+    ASSERT_NE(registration, nullptr);
+    const auto path = [&](const char* name) {
+        return QString::fromStdString((tree.path() / "1_FL" / name).string());
+    };
+
+    const std::vector<ExerciseFileWarning> warnings = registration->CheckFile(path("wp_F.wpi"));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings.front().Line, 4);
+    EXPECT_NE(warnings.front().Message.find("(cyfra 0)"), std::string::npos);
+    ExpectRefusal([&] { registration->CheckFile(path("tall_F.wpi")); },
+                  path("tall_F.wpi").toStdString(), 6, "nie mieści się na ekranie 640×480");
 }
 
 } // namespace
