@@ -41,6 +41,8 @@ QLabel* Label(QWidget* parent, const QFont& font) {
     auto* label = new QLabel(parent);
     label->setFont(font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A pupil's "<b>" is shown as typed, never taken for markup.
+    label->setTextFormat(Qt::PlainText);
     label->hide();
     return label;
 }

@@ -131,7 +131,9 @@ TEST_F(WpisywanieFixture, JudgesTypedAnswersLikeATeacher) {
 }
 
 TEST_F(WpisywanieFixture, EnterOnTheLastQuestionClosesEveryBoxAndAClickReopensOne) {
-    answerAll(QStringLiteral("psy"), QString(), QString::fromUtf8("oczęta"));
+    answerAll(QStringLiteral("<b>psy</b>"), QString(), QString::fromUtf8("oczęta"));
+    // Shown as typed, not as markup.
+    EXPECT_EQ(answer(0)->textFormat(), Qt::PlainText);
     EXPECT_EQ(openBox(), nullptr);
     EXPECT_EQ(screen->Exercise()->Current(), 0);
     EXPECT_EQ(answer(2)->text(), QString::fromUtf8("oczęta"));
@@ -144,7 +146,7 @@ TEST_F(WpisywanieFixture, EnterOnTheLastQuestionClosesEveryBoxAndAClickReopensOn
     // Up and Down move round the questions without losing what is typed.
     QTest::keyClick(box(2), Qt::Key_Down);
     EXPECT_EQ(openBox(), box(0));
-    EXPECT_EQ(box(0)->toPlainText(), QStringLiteral("psy"));
+    EXPECT_EQ(box(0)->toPlainText(), QStringLiteral("<b>psy</b>"));
     QTest::keyClick(box(0), Qt::Key_Up);
     EXPECT_EQ(openBox(), box(2));
 }
