@@ -3,6 +3,8 @@
 #include "exercises/przecinki/PrzecinkiLayout.h"
 #include "exercises/spacje/SpacjeExercise.h"
 #include "exercises/spacje/SpacjeFile.h"
+#include "exercises/wpisywanie/WpisywanieExercise.h"
+#include "exercises/wpisywanie/WpisywanieLayout.h"
 #include "exercises/wpisywanieedit/WpisywanieEditExercise.h"
 #include "exercises/wpisywanieedit/WpisywanieEditLayout.h"
 #include "exercises/wpisywaniewyr/WpisywanieWyrExercise.h"
@@ -205,6 +207,24 @@ void FeedWpisywanieEdit(std::string_view bytes) {
     });
 }
 
+void FeedWpisywanie(std::string_view bytes) {
+    Refusable([&] {
+        WpisywanieContents contents = ParseWpisywanieFile(splitLines(bytes), "WP001_F.wpi");
+        const WpisywanieLayout layout(contents, 44, 112, FixedWidthMeasure());
+        (void)layout.FirstOutside(640, 480);
+        WpisywanieExercise exercise(std::move(contents));
+        for (int k = 0; k < exercise.QuestionCount(); ++k) {
+            exercise.ClickAnswer(k);
+            exercise.KeyPressed();
+            // The question's own text, quotes and all, as a pupil might type it.
+            exercise.SetBoxText(exercise.Question(k).Text + "\"");
+            exercise.Enter();
+        }
+        exercise.Check();
+        exercise.ShowSolution();
+    });
+}
+
 void FeedRegistry(std::string_view bytes) {
     const Lines lines = splitLines(bytes);
     const FaceList faces = FaceList::Parse(lines, "spis.txt", Ignore);
@@ -283,6 +303,7 @@ constexpr std::array Entries{
     FuzzEntry{"wpisywaniewyr2", FeedWpisywanieWyr2},
     FuzzEntry{"wpisywaniewyr", FeedWpisywanieWyr},
     FuzzEntry{"wpisywanieedit", FeedWpisywanieEdit},
+    FuzzEntry{"wpisywanie", FeedWpisywanie},
 };
 
 } // namespace

@@ -107,7 +107,9 @@ void OpenExerciseRepeatedly(benchmark::State& state, int kindNumber,
     for (auto _ : state) {
         screen->ReadExercise(files);
         screen->LoadExercise();
-        screen->DXRamka->render(&frame);
+        // The screen within the work area: the paint box and whatever widgets a kind places
+        // over it (question labels, answer boxes).
+        screen->render(&frame, QPoint(), QRegion(screen->DXRamka->geometry()));
         benchmark::DoNotOptimize(frame.constBits());
     }
 }

@@ -2,6 +2,7 @@
 
 #include "exercises/przecinki/PrzecinkiRegistration.h"
 #include "exercises/spacje/SpacjeRegistration.h"
+#include "exercises/wpisywanie/WpisywanieRegistration.h"
 #include "exercises/wpisywanieedit/WpisywanieEditRegistration.h"
 #include "exercises/wpisywaniewyr/WpisywanieWyrRegistration.h"
 #include "exercises/wpisywaniewyr2/WpisywanieWyr2Registration.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr const KindRegistration* Registrations[] = {
     &SpacjeRegistration,        &ZazBlokiRegistration,       &ZazLitRegistration,
     &PrzecinkiRegistration,     &ZaznaczanieRegistration,    &WpisywanieWyr2Registration,
-    &WpisywanieWyrRegistration, &WpisywanieEditRegistration,
+    &WpisywanieWyrRegistration, &WpisywanieEditRegistration, &WpisywanieRegistration,
 };
 
 } // namespace

@@ -1,0 +1,112 @@
+#include "WpisywanieFile.h"
+
+#include "shell/ContentError.h"
+#include "shell/Fields.h"
+#include "shell/Numbers.h"
+#include "shell/TextServices.h"
+
+namespace {
+
+constexpr int CountLabelLength = 11;
+constexpr int WidthLabelLength = 8;
+// The extra-lines digit, a separator, the answer-count digit and a separator come first.
+constexpr int TextStart = 5;
+
+// PosFrom answers 255 for an absent pattern and -1 when there is nothing to search.
+bool Found(int searchResult) {
+    return searchResult > 0 && searchResult != 255;
+}
+
+int ReadHeaderNumber(const std::vector<std::string>& lines, std::size_t index, int labelLength,
+                     const std::string& what, int lowest, int highest,
+                     const std::string& fileName) {
+    const int lineNumber = static_cast<int>(index) + 1;
+    if (lines.size() <= index)
+        throw ContentError(fileName, lineNumber, "brak wiersza, w którym ma stać " + what);
+    const std::string& line = lines[index];
+    const std::string field = Trim(CopyText(line, labelLength + 1, static_cast<int>(line.size())));
+    const std::optional<int> value = ParseDecimalInteger(field);
+    if (!value && !IsDecimalNumeral(field))
+        throw ContentError(fileName, lineNumber,
+                           "po " + std::to_string(labelLength) + " znakach opisu ma stać " + what);
+    if (!value || *value < lowest || *value > highest)
+        throw ContentError(fileName, lineNumber,
+                           what + " ma wynosić od " + std::to_string(lowest) + " do " +
+                               std::to_string(highest) + ", a wynosi " + field);
+    return *value;
+}
+
+int ReadDigit(const std::string& line, int position, int highest, const std::string& what,
+              const std::string& fileName, int lineNumber) {
+    const char c = line[static_cast<std::size_t>(position - 1)];
+    if (c < '0' || c > '0' + highest)
+        throw ContentError(fileName, lineNumber,
+                           "znak nr " + std::to_string(position) + " wiersza to " + what +
+                               ": cyfra od 0 do " + std::to_string(highest));
+    return c - '0';
+}
+
+WpisywanieQuestion ReadQuestion(const std::string& line, const std::string& fileName,
+                                int lineNumber) {
+    if (static_cast<int>(line.size()) < TextStart)
+        throw ContentError(fileName, lineNumber,
+                           "wiersz pytania ma zaczynać się od cyfry dodatkowych wierszy, "
+                           "separatora, cyfry liczby odpowiedzi i separatora, a po nich ma "
+                           "stać treść pytania zakończona gwiazdką „*”");
+    WpisywanieQuestion question;
+    question.Line = lineNumber;
+    question.ExtraLines = ReadDigit(line, 1, WpisywanieQuestion::MaxExtraLines,
+                                    "liczba dodatkowych wierszy pytania", fileName, lineNumber);
+    const int count = ReadDigit(line, 3, WpisywanieQuestion::MaxAnswers,
+                                "liczba poprawnych odpowiedzi", fileName, lineNumber);
+
+    const int textEnd = PosFrom(TextStart, line, "*");
+    if (!Found(textEnd))
+        throw ContentError(fileName, lineNumber,
+                           "treść pytania ma się kończyć gwiazdką „*” (w pierwszych 253 "
+                           "znakach wiersza)");
+    question.Text = FieldBetween(line, TextStart, textEnd);
+    question.Text = RewriteLineQuotes(question.Text);
+
+    int from = textEnd;
+    for (int k = 0; k < count; ++k) {
+        const int end = PosFrom(from, line, "*");
+        if (Found(end)) {
+            question.Answers.push_back(FieldBetween(line, from, end));
+            from = end;
+            continue;
+        }
+        // The end of the line closes the last answer as well as a star would.
+        std::string rest = CopyText(line, from, static_cast<int>(line.size()));
+        const int present = rest.empty() ? k : k + 1;
+        if (present < count)
+            throw ContentError(fileName, lineNumber,
+                               "cyfra liczby odpowiedzi zapowiada " + std::to_string(count) +
+                                   " poprawnych odpowiedzi zakończonych gwiazdką „*”, a wiersz "
+                                   "ma ich tylko " +
+                                   std::to_string(present));
+        question.Answers.push_back(std::move(rest));
+        break;
+    }
+    return question;
+}
+
+} // namespace
+
+WpisywanieContents ParseWpisywanieFile(const std::vector<std::string>& lines,
+                                       const std::string& fileName) {
+    WpisywanieContents contents;
+    const int count = ReadHeaderNumber(lines, 0, CountLabelLength, "liczba pytań", 1,
+                                       WpisywanieMaxQuestions, fileName);
+    contents.QuestionWidth = ReadHeaderNumber(lines, 1, WidthLabelLength, "szerokość pytań", 1,
+                                              WpisywanieMaxQuestionWidth, fileName);
+    if (static_cast<int>(lines.size()) < count + 2)
+        throw ContentError(
+            fileName, static_cast<int>(lines.size()) + 1,
+            "brak pytania nr " + std::to_string(lines.size() - 1) +
+                " (liczba pytań w pierwszym wierszu pliku: " + std::to_string(count) + ")");
+    for (int k = 0; k < count; ++k)
+        contents.Questions.push_back(
+            ReadQuestion(lines[static_cast<std::size_t>(k + 2)], fileName, k + 3));
+    return contents;
+}
