@@ -15,6 +15,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QShortcut>
 #include <QTimer>
 
 namespace {
@@ -52,6 +53,20 @@ ExerciseScreen::ExerciseScreen(const ScreenKit& kit, ExerciseSession& session,
     connect(btn_sprawdz, &TTransparentButton::clicked, this, &ExerciseScreen::btn_sprawdzClick);
     connect(btn_Next, &TTransparentButton::clicked, this, &ExerciseScreen::btn_NextClick);
     connect(btn_Zakoncz, &TTransparentButton::clicked, this, &ExerciseScreen::btn_ZakonczClick);
+
+    // A pupil who types the answers need not reach for the mouse to check them or to go on.
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | key), this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, &ExerciseScreen::CheckOrGoOn);
+    }
+}
+
+void ExerciseScreen::CheckOrGoOn() {
+    if (btn_sprawdz->isVisible())
+        btn_sprawdzClick();
+    else if (btn_Next->isVisible())
+        btn_NextClick();
 }
 
 void ExerciseScreen::LoadExercise() {

@@ -60,6 +60,8 @@ public:
     void btn_sprawdzClick();
     void btn_NextClick();
     void btn_ZakonczClick();
+    // Ctrl+Enter: the check while it is offered, then the next exercise of a test.
+    void CheckOrGoOn();
 
 protected:
     // The kind's own part of loading: take the pending exercise over and lay it out.

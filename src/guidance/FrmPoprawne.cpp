@@ -22,6 +22,7 @@ TPoprawneForm::TPoprawneForm(const ScreenKit& kit, SolutionDisplay& solutions, Q
         if (Tag >= 1 && Tag <= KindCount)
             m_solutions.ShowSolution(Tag);
     });
+    SetEnterAction([this] { btn_OK_True->clicked(); });
 }
 
 void TPoprawneForm::showEvent(QShowEvent* event) {

@@ -96,6 +96,11 @@ void Screen::keyPressEvent(QKeyEvent* event) {
         close();
         return;
     }
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !(event->modifiers() & ~Qt::KeypadModifier) && m_enterAction) {
+        m_enterAction();
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 class ProgramPaths;
 class ScreenStack;
 class SharedServices;
@@ -63,6 +65,9 @@ protected:
     void ClearBackground();
     // Whether Escape closes the screen, as it does for dialogs and choosers.
     void SetEscapeCloses(bool closes) { m_escapeCloses = closes; }
+    // What Enter does on the screen, as a dialog's default button: a panel with one button
+    // answers to the keyboard too.
+    void SetEnterAction(std::function<void()> action) { m_enterAction = std::move(action); }
 
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -72,6 +77,7 @@ protected:
 private:
     QuitRule m_quitRule;
     bool m_escapeCloses = false;
+    std::function<void()> m_enterAction;
     bool m_modal = false;
     QImage m_background;
     ScreenStack* m_stack;

@@ -39,6 +39,7 @@ TPodsumowanieForm::TPodsumowanieForm(const ScreenKit& kit, SolutionDisplay& solu
     lbl_Cwiczenie->setWordWrap(true);
     lbl_Cwiczenie->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     connect(btn_OK_True, &TTransparentButton::clicked, this, &TPodsumowanieForm::Dismiss);
+    SetEnterAction([this] { Dismiss(); });
 }
 
 void TPodsumowanieForm::ShowResult(int percent, const std::string& entryTitleCp1250) {

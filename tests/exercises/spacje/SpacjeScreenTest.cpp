@@ -4,6 +4,7 @@
 #include "guidance/FrmPoprawne.h"
 #include "guidance/FrmPoprawne2.h"
 #include "guidance/FrmRavozore.h"
+#include "shell/FrmPodklad.h"
 #include "support/ExerciseStart.h"
 #include "support/TypedKeys.h"
 #include "users/FrmPodsumowanie.h"
@@ -246,6 +247,22 @@ TEST_F(SpacjeFixture, AGivenUpPlainExerciseShowsItsSolutionFromTheSummary) {
     EXPECT_EQ(summary.Tag, 12);
     EXPECT_EQ(screen->Exercise()->Line(0).Segments[1], "niema");
     QTest::mouseClick(summary.btn_OK_True, Qt::LeftButton);
+    EXPECT_FALSE(summary.isVisible());
+    EXPECT_EQ(screen->Exercise()->Line(0).Segments[1], "nie ma");
+}
+
+// Ctrl+Enter checks from the edit box, Enter on the summary is its O.K.
+TEST_F(SpacjeFixture, TheKeyboardChecksAndAnswersTheSummary) {
+    program.PodkladForm().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&program.PodkladForm()));
+    screen->Edit1->setFocus();
+    for (int check = 1; check <= 3; ++check) {
+        QTest::keyClick(screen->Edit1, Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_EQ(screen->Attempts, check == 3 ? 4 : check);
+    }
+    TPodsumowanieForm& summary = program.PodsumowanieForm();
+    ASSERT_TRUE(summary.isVisible());
+    QTest::keyClick(&summary, Qt::Key_Return);
     EXPECT_FALSE(summary.isVisible());
     EXPECT_EQ(screen->Exercise()->Line(0).Segments[1], "nie ma");
 }
