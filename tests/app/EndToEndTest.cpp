@@ -26,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
+#include <vector>
 
 namespace {
 
@@ -102,9 +104,23 @@ TEST(EndToEnd, APupilSolvesASpacesExerciseAndFindsThePointsSaved) {
         << row;
 }
 
-// The demo's test of five kinds: each "Następne ćwiczenie" closes one kind's screen and opens
-// the next kind's. The first position is solved, the others are given up after three checks.
-TEST(EndToEnd, AMixedTestRunsThroughEveryKindOfItsPositions) {
+// The demo's tests that mix kinds: each "Następne ćwiczenie" closes one kind's screen and opens
+// the next kind's. Positions are given up after three checks, except a first position that is
+// solved at once.
+struct MixedTest {
+    const char* entryName;
+    std::vector<int> kinds; // of the entry's own exercise, then of each component
+    bool solveFirst;
+};
+
+void PrintTo(const MixedTest& test, std::ostream* out) {
+    *out << test.entryName;
+}
+
+class MixedTests : public ::testing::TestWithParam<MixedTest> {};
+
+TEST_P(MixedTests, RunThroughEveryKindOfTheirPositions) {
+    const MixedTest& test = GetParam();
     DemoProgram demo;
     Program& program = demo.program;
     ASSERT_TRUE(demo.Start()) << demo.Messages();
@@ -113,11 +129,11 @@ TEST(EndToEnd, AMixedTestRunsThroughEveryKindOfItsPositions) {
 
     int entry = 0;
     for (int candidate = 1; candidate <= program.Catalogue().Count(); ++candidate) {
-        if (program.Catalogue().Entry(candidate).EntryName == "ZBT01_S")
+        if (program.Catalogue().Entry(candidate).EntryName == test.entryName)
             entry = candidate;
     }
     ASSERT_GT(entry, 0);
-    const std::vector<int> kinds{13, 17, 12, 1, 16};
+    const std::vector<int>& kinds = test.kinds;
     ASSERT_EQ(program.Catalogue().Entry(entry).ComponentCount() + 1,
               static_cast<int>(kinds.size()));
     ASSERT_TRUE(program.ExerciseLauncher().StartFromChooser(
@@ -135,7 +151,7 @@ TEST(EndToEnd, AMixedTestRunsThroughEveryKindOfItsPositions) {
         }
         EXPECT_EQ(program.Running().TestPosition, static_cast<int>(position));
         const bool last = position + 1 == kinds.size();
-        if (position == 0) {
+        if (position == 0 && test.solveFirst) {
             // The praise panel closes itself after a while; the test does not wait for it. A
             // spoken praise may stand in for the panel.
             const WhenShown closePraise(program.Poprawne2Form(),
@@ -165,11 +181,21 @@ TEST(EndToEnd, AMixedTestRunsThroughEveryKindOfItsPositions) {
 
     const ResultRow& row = program.Results().Row(entry);
     EXPECT_EQ(row.ResultRuns, 1);
-    EXPECT_EQ(row.ResultPoints[0], 4 * 3) << "the entry's own exercise, solved at the first check";
+    const int weight = ReadWeight(program.Catalogue().Entry(entry).EntryWeight).value();
+    EXPECT_EQ(row.ResultPoints[0], test.solveFirst ? 4 * weight : 0) << "the entry's own exercise";
     for (std::size_t position = 1; position < kinds.size(); ++position)
         EXPECT_EQ(row.ResultPoints[position], 0) << position;
     EXPECT_TRUE(demo.messages.shown.isEmpty()) << demo.Messages();
     program.EndProgram();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Demo, MixedTests,
+    ::testing::Values(
+        // blocks, commas, spaces, words, letters
+        MixedTest{"ZBT01_S", {13, 17, 12, 1, 16}, true},
+        // typed answers, gaps in a passage, the edit grid, spaces, typed expressions
+        MixedTest{"WPT01_F", {4, 9, 15, 12, 8}, false}),
+    [](const ::testing::TestParamInfo<MixedTest>& info) { return info.param.entryName; });
 
 } // namespace
