@@ -1,5 +1,6 @@
 #include "FrmCw_Przecinki.h"
 
+#include "controls/AnswerBox.h"
 #include "controls/PaintBox.h"
 #include "exercises/ExerciseFiles.h"
 #include "exercises/ExerciseKinds.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr const char* ClickSound = "\\Sound\\OK.wav";
-const QColor Typed(0, 0, 255);
 // A white box vanishes on the white page of the work area; a highlighter's yellow shows the
 // pupil where the comma would go.
 const QColor CursorBackground(255, 236, 140);
@@ -39,18 +39,13 @@ TCW_PrzecinkiForm::TCW_PrzecinkiForm(const ScreenKit& kit, ExerciseSession& sess
     , m_plain(m_plainFont)
     , m_bold(m_boldFont) {
     const QFont cursorFont = PixelFont(QStringLiteral("Arial"), 11);
-    Edit1->setFrame(false);
+    // As high as a line of the text, so that it marks the whole place behind the word.
+    MakeAnswerBox(*Edit1, cursorFont, QFontMetrics(m_plainFont).height());
+    Edit1->setFixedWidth(CursorWidth);
     Edit1->setMaxLength(1);
-    Edit1->setFont(cursorFont);
     Edit1->setTextMargins(0, 0, 0, 0);
     Edit1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // As high as a line of the text, so that it marks the whole place behind the word.
-    Edit1->setFixedSize(CursorWidth, QFontMetrics(m_plainFont).height());
-    QPalette palette = Edit1->palette();
-    palette.setColor(QPalette::Text, Typed);
-    palette.setColor(QPalette::Base, CursorBackground);
-    Edit1->setPalette(palette);
-    Edit1->hide();
+    SetRoleColour(*Edit1, QPalette::Base, CursorBackground);
     Edit1->installEventFilter(this);
     installEventFilter(this);
 
@@ -165,7 +160,7 @@ void TCW_PrzecinkiForm::DXRamkaPaint(QPainter& painter) {
         if (!m_exercise->HasComma(i) || underCursor)
             continue;
         painter.setFont(m_boldFont);
-        painter.setPen(Typed);
+        painter.setPen(PupilBlue);
         painter.drawText(QPoint(place.X + m_measures->WordWidth(i), place.Y + ascent),
                          QStringLiteral(","));
     }

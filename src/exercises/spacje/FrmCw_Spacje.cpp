@@ -1,5 +1,6 @@
 #include "FrmCw_Spacje.h"
 
+#include "controls/AnswerBox.h"
 #include "controls/PaintBox.h"
 #include "exercises/ExerciseFiles.h"
 #include "exercises/ExerciseKinds.h"
@@ -35,7 +36,7 @@ QColor ColourOf(SegmentColour colour) {
     case SegmentColour::Green:
         return QColor(0, 128, 0);
     case SegmentColour::Blue:
-        return QColor(0, 0, 255);
+        return PupilBlue;
     case SegmentColour::Black:
         break;
     }
@@ -49,16 +50,10 @@ TCW_SpacjeForm::TCW_SpacjeForm(const ScreenKit& kit, ExerciseSession& session, Q
     , Edit1(new QLineEdit(this))
     , m_font(ExerciseFont())
     , m_measure(m_font) {
-    Edit1->setFrame(false);
-    Edit1->setFont(m_font);
-    Edit1->setFixedHeight(SpacjeLayout::EditBoxHeight);
-    QPalette typed = Edit1->palette();
-    typed.setColor(QPalette::Text, QColor(0, 0, 255));
-    Edit1->setPalette(typed);
+    MakeAnswerBox(*Edit1, m_font, SpacjeLayout::EditBoxHeight);
     Edit1->setTextMargins(EditBoxTextMargins);
     // On the line's own baseline, as the painted text beside it.
     Edit1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Edit1->hide();
     Edit1->installEventFilter(this);
     installEventFilter(this);
 

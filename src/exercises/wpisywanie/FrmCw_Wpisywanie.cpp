@@ -1,5 +1,6 @@
 #include "FrmCw_Wpisywanie.h"
 
+#include "controls/AnswerBox.h"
 #include "exercises/ExerciseFiles.h"
 #include "exercises/ExerciseKinds.h"
 #include "exercises/wpisywanie/WpisywanieLayout.h"
@@ -16,13 +17,6 @@
 namespace {
 
 constexpr const char* ClickSound = "\\Sound\\OK.wav";
-const QColor TypedColour(0, 0, 255);
-
-void Colour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
 
 QPlainTextEdit* AnswerBox(QWidget* parent, const QFont& font) {
     auto* box = new QPlainTextEdit(parent);
@@ -32,7 +26,7 @@ QPlainTextEdit* AnswerBox(QWidget* parent, const QFont& font) {
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->document()->setDocumentMargin(0);
     box->setTabChangesFocus(true);
-    Colour(box, QPalette::Text, TypedColour);
+    SetRoleColour(*box, QPalette::Text, PupilBlue);
     box->hide();
     return box;
 }
@@ -135,7 +129,8 @@ void TCW_WpisywanieForm::AfterStart() {
 void TCW_WpisywanieForm::ShowLabel(int index) {
     QLabel* label = odp[static_cast<std::size_t>(index)];
     label->setText(FromCp1250(m_exercise->LabelText(index)));
-    Colour(label, QPalette::WindowText, m_exercise->LabelBlue(index) ? TypedColour : Qt::black);
+    SetRoleColour(*label, QPalette::WindowText,
+                  m_exercise->LabelBlue(index) ? PupilBlue : Qt::black);
 }
 
 void TCW_WpisywanieForm::ShowAnswers(bool focus) {

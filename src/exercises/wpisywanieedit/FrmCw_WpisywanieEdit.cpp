@@ -1,5 +1,6 @@
 #include "FrmCw_WpisywanieEdit.h"
 
+#include "controls/AnswerBox.h"
 #include "controls/TransparentButton.h"
 #include "exercises/ExerciseFiles.h"
 #include "exercises/ExerciseKinds.h"
@@ -34,17 +35,7 @@ QFont LabelFont() {
 }
 
 QColor ColourOf(BoxColour colour) {
-    return colour == BoxColour::Blue ? QColor(0, 0, 255) : QColor(Qt::black);
-}
-
-void SetTextColour(QLineEdit* box, const QColor& colour) {
-    // Once the exercise is over the boxes are disabled; the answers and the solution in them
-    // keep their colour instead of greying out, so that the pupil can still read them.
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Active, QPalette::Text, colour);
-    palette.setColor(QPalette::Inactive, QPalette::Text, colour);
-    palette.setColor(QPalette::Disabled, QPalette::Text, colour);
-    box->setPalette(palette);
+    return colour == BoxColour::Blue ? PupilBlue : QColor(Qt::black);
 }
 
 QLabel* MakeLabel(QWidget* parent, const QFont& font, const QString& name) {
@@ -185,7 +176,7 @@ void TCW_WpisywanieEditForm::ShowBoxes() {
             const QString text = FromCp1250(m_exercise->Text({column, row}));
             if (box->text() != text)
                 box->setText(text);
-            SetTextColour(box, ColourOf(m_exercise->Colour({column, row})));
+            SetRoleColour(*box, QPalette::Text, ColourOf(m_exercise->Colour({column, row})));
         }
     }
     m_writing = false;
@@ -216,7 +207,7 @@ void TCW_WpisywanieEditForm::Edit_1Change(GridCell cell, const QString& text) {
     if (m_writing || !m_exercise || Finished)
         return;
     m_exercise->SetText(cell, ToCp1250(text));
-    SetTextColour(BoxOf(cell), ColourOf(m_exercise->Colour(cell)));
+    SetRoleColour(*BoxOf(cell), QPalette::Text, ColourOf(m_exercise->Colour(cell)));
 }
 
 void TCW_WpisywanieEditForm::Edit_1Click(GridCell cell) {

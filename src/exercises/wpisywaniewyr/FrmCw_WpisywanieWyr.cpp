@@ -1,5 +1,6 @@
 #include "FrmCw_WpisywanieWyr.h"
 
+#include "controls/AnswerBox.h"
 #include "exercises/ExerciseFiles.h"
 #include "exercises/ExerciseSession.h"
 #include "exercises/wpisywaniewyr/WpisywanieWyrLayout.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr const char* ClickSound = "\\Sound\\OK.wav";
 constexpr int OffScreen = -500;
-const QColor Typed(0, 0, 255);
 
 // A plain white field with a thin frame, for an installation without the field picture.
 QImage PlainFieldPicture() {
@@ -62,9 +62,7 @@ TCW_WpisywanieWyrForm::TCW_WpisywanieWyrForm(const ScreenKit& kit, ExerciseSessi
     Edit1 = new QLineEdit(this);
     Edit1->setFont(m_fieldFont);
     Edit1->setFixedHeight(WpisywanieWyrLayout::EditBoxHeight);
-    QPalette typed = Edit1->palette();
-    typed.setColor(QPalette::Text, Typed);
-    Edit1->setPalette(typed);
+    SetRoleColour(*Edit1, QPalette::Text, PupilBlue);
     Edit1->hide();
     Edit1->installEventFilter(this);
     installEventFilter(this);
@@ -138,9 +136,8 @@ void TCW_WpisywanieWyrForm::ShowFields() {
     for (int k = 0; k < m_exercise->ItemCount(); ++k) {
         QLabel* field = Odp[static_cast<std::size_t>(k)];
         field->setText(FromCp1250(m_exercise->FieldText(k)));
-        QPalette palette = field->palette();
-        palette.setColor(QPalette::WindowText, m_exercise->FieldBlue(k) ? Typed : Qt::black);
-        field->setPalette(palette);
+        SetRoleColour(*field, QPalette::WindowText,
+                      m_exercise->FieldBlue(k) ? PupilBlue : Qt::black);
         field->setCursor(Finished || m_exercise->Settled(k) ? Qt::ArrowCursor
                                                             : Qt::PointingHandCursor);
     }

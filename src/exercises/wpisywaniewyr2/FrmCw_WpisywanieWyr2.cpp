@@ -1,5 +1,6 @@
 #include "FrmCw_WpisywanieWyr2.h"
 
+#include "controls/AnswerBox.h"
 #include "controls/PaintBox.h"
 #include "exercises/ExerciseFiles.h"
 #include "exercises/ExerciseKinds.h"
@@ -22,14 +23,13 @@ constexpr const char* ClickSound = "\\Sound\\OK.wav";
 // Lime would all but vanish on the light page of the work area; the darker green the spaces
 // exercise uses reads as clearly as the black words and still tells a gap from them.
 const QColor GapGreen(0, 128, 0);
-const QColor TypedBlue(0, 0, 255);
 
 QColor ColourOf(Wyr2Colour colour) {
     switch (colour) {
     case Wyr2Colour::Green:
         return GapGreen;
     case Wyr2Colour::Blue:
-        return TypedBlue;
+        return PupilBlue;
     case Wyr2Colour::Black:
         break;
     }
@@ -48,15 +48,10 @@ TCW_WpisywanieWyr2Form::TCW_WpisywanieWyr2Form(const ScreenKit& kit, ExerciseSes
     , Edit1(new QLineEdit(this))
     , BTN_TO_FOCUS(new QPushButton(this))
     , m_fonts(PixelFont(QStringLiteral("MS Sans Serif"), 13)) {
-    Edit1->setFrame(false);
-    Edit1->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
-    Edit1->setFixedHeight(WpisywanieWyr2Layout::EditBoxHeight);
+    MakeAnswerBox(*Edit1, PixelFont(QStringLiteral("MS Sans Serif"), 11),
+                  WpisywanieWyr2Layout::EditBoxHeight);
     Edit1->setMaxLength(Wyr2MaxTypedLength);
     Edit1->setTextMargins(-1, 0, -1, 0);
-    QPalette typed = Edit1->palette();
-    typed.setColor(QPalette::Text, TypedBlue);
-    Edit1->setPalette(typed);
-    Edit1->hide();
     Edit1->installEventFilter(this);
     BTN_TO_FOCUS->setGeometry(-2000, 0, 10, 10);
     BTN_TO_FOCUS->setFocusPolicy(Qt::StrongFocus);

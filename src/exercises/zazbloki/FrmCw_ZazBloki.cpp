@@ -1,5 +1,6 @@
 #include "FrmCw_ZazBloki.h"
 
+#include "controls/AnswerBox.h"
 #include "controls/PaintBox.h"
 #include "exercises/ExerciseFiles.h"
 #include "exercises/ExerciseKinds.h"
@@ -79,7 +80,7 @@ void TCW_ZazBlokiForm::DXRamkaPaint(QPainter& painter) {
             continue;
         const QFont& font = m_fonts.In(word.Style);
         painter.setFont(font);
-        painter.setPen(m_exercise->Selected(i) ? QColor(0, 0, 255) : QColor(Qt::black));
+        painter.setPen(m_exercise->Selected(i) ? PupilBlue : QColor(Qt::black));
         painter.drawText(QPoint(word.X, word.Y + QFontMetrics(font).ascent()),
                          FromCp1250(word.Text));
     }

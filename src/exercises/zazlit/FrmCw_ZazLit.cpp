@@ -1,5 +1,6 @@
 #include "FrmCw_ZazLit.h"
 
+#include "controls/AnswerBox.h"
 #include "controls/PaintBox.h"
 #include "controls/TransparentButton.h"
 #include "exercises/ExerciseFiles.h"
@@ -12,12 +13,6 @@
 
 #include <QEvent>
 #include <QPainter>
-
-namespace {
-
-const QColor MarkedColour(0, 0, 255);
-
-} // namespace
 
 TCW_ZazLitForm::TCW_ZazLitForm(const ScreenKit& kit, ExerciseSession& session, QWidget* stage)
     : ExerciseScreen(kit, session, KindByNumber(ZazLitKindNumber), stage)
@@ -78,7 +73,7 @@ void TCW_ZazLitForm::DXRamkaPaint(QPainter& painter) {
         const ZazLitBox& box = boxes[i];
         if (!visible.intersects(QRect(box.Left, box.Top, box.Width + 1, box.Height + 1)))
             continue;
-        painter.setPen(m_exercise->Marked(static_cast<int>(i)) ? MarkedColour : Qt::black);
+        painter.setPen(m_exercise->Marked(static_cast<int>(i)) ? PupilBlue : Qt::black);
         const QString letter = oneCharacterEach ? QString(m_letters.at(static_cast<qsizetype>(i)))
                                                 : FromCp1250(std::string_view(&box.Letter, 1));
         painter.drawText(QPoint(box.Left, box.Top + m_ascent), letter);

@@ -1,5 +1,6 @@
 #include "FrmCw_Zaznaczanie.h"
 
+#include "controls/AnswerBox.h"
 #include "controls/PaintBox.h"
 #include "exercises/ExerciseFiles.h"
 #include "exercises/ExerciseKinds.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr const char* ClickSound = "\\Sound\\OK.wav";
-const QColor MarkedColour(0, 0, 255);
 
 } // namespace
 
@@ -76,7 +76,7 @@ void TCw_ZaznaczanieForm::DXRamkaPaint(QPainter& painter) {
             continue;
         const QFont& font = m_fonts.In(place.Style);
         painter.setFont(font);
-        painter.setPen(m_exercise->Marked(static_cast<int>(i)) ? MarkedColour : Qt::black);
+        painter.setPen(m_exercise->Marked(static_cast<int>(i)) ? PupilBlue : Qt::black);
         painter.drawText(QPoint(place.Left, place.Top + QFontMetrics(font).ascent()),
                          FromCp1250(place.Shown));
     }
