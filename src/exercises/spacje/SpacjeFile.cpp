@@ -1,5 +1,6 @@
 #include "SpacjeFile.h"
 
+#include "exercises/LabelledNumber.h"
 #include "shell/ContentError.h"
 #include "shell/Fields.h"
 #include "shell/Numbers.h"
@@ -12,23 +13,6 @@ constexpr int LabelLength = 11;
 // PosFrom answers 255 for an absent pattern and -1 when there is nothing to search.
 bool Found(int searchResult) {
     return searchResult > 0 && searchResult != 255;
-}
-
-int ReadLineCount(const std::vector<std::string>& lines, const std::string& fileName) {
-    if (lines.empty())
-        throw ContentError(fileName, 1, "brak wiersza z liczbą wierszy ćwiczenia");
-    const std::string count =
-        Trim(CopyText(lines[0], LabelLength + 1, static_cast<int>(lines[0].size())));
-    const std::optional<int> value = ParseDecimalInteger(count);
-    if (!value && !IsDecimalNumeral(count))
-        throw ContentError(fileName, 1,
-                           "po " + std::to_string(LabelLength) +
-                               " znakach opisu ma stać liczba wierszy ćwiczenia");
-    if (!value || *value < 1 || *value > SpacjeMaxLines)
-        throw ContentError(fileName, 1,
-                           "liczba wierszy ćwiczenia ma wynosić od 1 do " +
-                               std::to_string(SpacjeMaxLines) + ", a wynosi " + count);
-    return *value;
 }
 
 // Everything after the third separator: each answer ends at the next "*"; whatever follows the
@@ -99,7 +83,8 @@ SpacjeLine ReadLine(const std::string& fileLine, const std::string& fileName, in
 
 std::vector<SpacjeLine> ParseSpacjeFile(const std::vector<std::string>& lines,
                                         const std::string& fileName) {
-    const int count = ReadLineCount(lines, fileName);
+    const int count = ReadLabelledNumber(lines, 1, LabelLength, "liczba wierszy ćwiczenia", 1,
+                                         SpacjeMaxLines, fileName);
     if (static_cast<int>(lines.size()) < count + 1)
         throw ContentError(
             fileName, static_cast<int>(lines.size()) + 1,

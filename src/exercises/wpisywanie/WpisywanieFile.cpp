@@ -1,5 +1,6 @@
 #include "WpisywanieFile.h"
 
+#include "exercises/LabelledNumber.h"
 #include "shell/ContentError.h"
 #include "shell/Fields.h"
 #include "shell/Numbers.h"
@@ -15,25 +16,6 @@ constexpr int TextStart = 5;
 // PosFrom answers 255 for an absent pattern and -1 when there is nothing to search.
 bool Found(int searchResult) {
     return searchResult > 0 && searchResult != 255;
-}
-
-int ReadHeaderNumber(const std::vector<std::string>& lines, std::size_t index, int labelLength,
-                     const std::string& what, int lowest, int highest,
-                     const std::string& fileName) {
-    const int lineNumber = static_cast<int>(index) + 1;
-    if (lines.size() <= index)
-        throw ContentError(fileName, lineNumber, "brak wiersza, w którym ma stać " + what);
-    const std::string& line = lines[index];
-    const std::string field = Trim(CopyText(line, labelLength + 1, static_cast<int>(line.size())));
-    const std::optional<int> value = ParseDecimalInteger(field);
-    if (!value && !IsDecimalNumeral(field))
-        throw ContentError(fileName, lineNumber,
-                           "po " + std::to_string(labelLength) + " znakach opisu ma stać " + what);
-    if (!value || *value < lowest || *value > highest)
-        throw ContentError(fileName, lineNumber,
-                           what + " ma wynosić od " + std::to_string(lowest) + " do " +
-                               std::to_string(highest) + ", a wynosi " + field);
-    return *value;
 }
 
 int ReadDigit(const std::string& line, int position, int highest, const std::string& what,
@@ -96,10 +78,10 @@ WpisywanieQuestion ReadQuestion(const std::string& line, const std::string& file
 WpisywanieContents ParseWpisywanieFile(const std::vector<std::string>& lines,
                                        const std::string& fileName) {
     WpisywanieContents contents;
-    const int count = ReadHeaderNumber(lines, 0, CountLabelLength, "liczba pytań", 1,
-                                       WpisywanieMaxQuestions, fileName);
-    contents.QuestionWidth = ReadHeaderNumber(lines, 1, WidthLabelLength, "szerokość pytań", 1,
-                                              WpisywanieMaxQuestionWidth, fileName);
+    const int count = ReadLabelledNumber(lines, 1, CountLabelLength, "liczba pytań", 1,
+                                         WpisywanieMaxQuestions, fileName);
+    contents.QuestionWidth = ReadLabelledNumber(lines, 2, WidthLabelLength, "szerokość pytań", 1,
+                                                WpisywanieMaxQuestionWidth, fileName);
     if (static_cast<int>(lines.size()) < count + 2)
         throw ContentError(
             fileName, static_cast<int>(lines.size()) + 1,

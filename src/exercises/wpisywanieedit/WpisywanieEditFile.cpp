@@ -1,5 +1,6 @@
 #include "WpisywanieEditFile.h"
 
+#include "exercises/LabelledNumber.h"
 #include "shell/ContentError.h"
 #include "shell/Fields.h"
 #include "shell/Numbers.h"
@@ -26,16 +27,7 @@ public:
     }
 
     int Number(int number, int labelLength, const std::string& what, int low, int high) const {
-        const std::string& line = Line(number, what);
-        const std::string text =
-            Trim(CopyText(line, labelLength + 1, static_cast<int>(line.size())));
-        const std::optional<int> value = ParseDecimalInteger(text);
-        if (!value && !IsDecimalNumeral(text))
-            Refuse(number, "po " + std::to_string(labelLength) + " znakach opisu ma stać " + what);
-        if (!value || *value < low || *value > high)
-            Refuse(number, what + " ma wynosić od " + std::to_string(low) + " do " +
-                               std::to_string(high) + ", a wynosi " + text);
-        return *value;
+        return ReadLabelledNumber(m_lines, number, labelLength, what, low, high, m_fileName);
     }
 
     // `count` fields of a text, each ended by "*"; what follows the last one is not read.

@@ -1,5 +1,6 @@
 #include "WpisywanieWyrFile.h"
 
+#include "exercises/LabelledNumber.h"
 #include "shell/ContentError.h"
 #include "shell/Fields.h"
 #include "shell/Numbers.h"
@@ -8,26 +9,6 @@
 namespace {
 
 constexpr int LabelLength = 11;
-
-int ReadHeaderNumber(const std::vector<std::string>& lines, std::size_t index,
-                     const std::string& what, int lowest, int highest,
-                     const std::string& fileName) {
-    const int lineNumber = static_cast<int>(index) + 1;
-    if (lines.size() <= index)
-        throw ContentError(fileName, lineNumber, "brak wiersza, w którym ma stać " + what);
-    const std::string& line = lines[index];
-    const std::string number = Trim(CopyText(line, LabelLength + 1, static_cast<int>(line.size())));
-    const std::optional<int> value = ParseDecimalInteger(number);
-    if (!value && !IsDecimalNumeral(number))
-        throw ContentError(fileName, lineNumber,
-                           "po " + std::to_string(LabelLength) + " znakach opisu ma stać " + what +
-                               ", a stoi „" + number + "”");
-    if (!value || *value < lowest || *value > highest)
-        throw ContentError(fileName, lineNumber,
-                           what + " ma wynosić od " + std::to_string(lowest) + " do " +
-                               std::to_string(highest) + ", a wynosi " + number);
-    return *value;
-}
 
 void CheckLength(const std::string& text, const std::string& what, const std::string& fileName,
                  int lineNumber) {
@@ -81,10 +62,10 @@ WpisywanieWyrItem ReadItem(const std::string& line, const std::string& fileName,
 WpisywanieWyrFile ParseWpisywanieWyrFile(const std::vector<std::string>& lines,
                                          const std::string& fileName) {
     WpisywanieWyrFile file;
-    const int count =
-        ReadHeaderNumber(lines, 0, "liczba haseł", 1, WpisywanieWyrFile::MaxItems, fileName);
-    file.RowSpacing = ReadHeaderNumber(lines, 1, "odstęp między wierszami", 0,
-                                       WpisywanieWyrFile::MaxRowSpacing, fileName);
+    const int count = ReadLabelledNumber(lines, 1, LabelLength, "liczba haseł", 1,
+                                         WpisywanieWyrFile::MaxItems, fileName);
+    file.RowSpacing = ReadLabelledNumber(lines, 2, LabelLength, "odstęp między wierszami", 0,
+                                         WpisywanieWyrFile::MaxRowSpacing, fileName);
     if (static_cast<int>(lines.size()) < count + 2)
         throw ContentError(
             fileName, static_cast<int>(lines.size()) + 1,

@@ -1,5 +1,6 @@
 #include "WpisywanieWyr2File.h"
 
+#include "exercises/LabelledNumber.h"
 #include "shell/ContentError.h"
 #include "shell/FlowingText.h"
 #include "shell/Numbers.h"
@@ -10,26 +11,8 @@
 
 namespace {
 
-constexpr std::size_t LabelLength = 11;
+constexpr int LabelLength = 11;
 constexpr std::string_view AnswersHeading = "POPRAWNE:";
-
-int ReadSlotWidth(const std::vector<std::string>& lines, const std::string& fileName) {
-    if (lines.empty())
-        throw ContentError(fileName, 1,
-                           "plik jest pusty; w pierwszym wierszu ma stać szerokość luki");
-    const std::string& first = lines[0];
-    const std::string number = Trim(first.size() > LabelLength ? first.substr(LabelLength) : "");
-    const std::optional<int> value = ParseDecimalInteger(number);
-    if (!value && !IsDecimalNumeral(number))
-        throw ContentError(fileName, 1,
-                           "po " + std::to_string(LabelLength) +
-                               " znakach opisu ma stać szerokość luki w pikselach");
-    if (!value || *value < 1 || *value > Wyr2MaxSlotNumber)
-        throw ContentError(fileName, 1,
-                           "szerokość luki ma wynosić od 1 do " +
-                               std::to_string(Wyr2MaxSlotNumber) + " pikseli, a wynosi " + number);
-    return *value + 2;
-}
 
 struct GapMarker {
     bool NoSpaceBefore = false;
@@ -133,7 +116,10 @@ std::vector<std::string> ReadAnswers(std::string_view line, const std::string& f
 Wyr2File ParseWpisywanieWyr2File(const std::vector<std::string>& lines,
                                  const std::string& fileName) {
     Wyr2File file;
-    file.SlotWidth = ReadSlotWidth(lines, fileName);
+    // Every slot is two pixels wider than the number the file gives.
+    file.SlotWidth = ReadLabelledNumber(lines, 1, LabelLength, "szerokość luki w pikselach", 1,
+                                        Wyr2MaxSlotNumber, fileName) +
+                     2;
     PassageReader passage(fileName);
     std::size_t i = 1;
     for (; i < lines.size() && lines[i] != AnswersHeading; ++i)

@@ -72,7 +72,7 @@ struct ErrorCase {
 };
 
 const ErrorCase ErrorCases[] = {
-    {"empty file", {}, 1, "liczbą wierszy"},
+    {"empty file", {}, 1, "brak wiersza, w którym ma stać liczba wierszy"},
     {"no count after the label", {Label, "a*$b*$b*b*"}, 1, "ma stać liczba"},
     {"count not decimal", {Label + "3x", "a*$b*$b*b*"}, 1, "ma stać liczba"},
     {"count 0", {Label + "0"}, 1, "od 1 do 20"},
