@@ -1,3 +1,5 @@
+#include <dlfcn.h>
+
 // Linked into the Qt test programs of the sanitizer build only. GLib and PulseAudio, which Qt
 // loads for its event loop and sound, keep allocations until the process ends, and without
 // frame pointers LeakSanitizer cannot see past their allocators. Only their allocators are
@@ -18,3 +20,22 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
     return "use_tls=0";
 }
+
+namespace {
+
+// GStreamer's streaming threads outlive the tests that played a sound, and with them the data
+// Qt keeps for each of those threads, reachable only from their thread-local storage. Ending
+// GStreamer, as its own test suites do, joins those threads before the leak check runs (the
+// check runs after every static object of the program is gone).
+struct EndGStreamerBeforeTheLeakCheck {
+    ~EndGStreamerBeforeTheLeakCheck() {
+        void* gstreamer = dlopen("libgstreamer-1.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+        if (!gstreamer)
+            return;
+        if (auto* deinit = reinterpret_cast<void (*)()>(dlsym(gstreamer, "gst_deinit")))
+            deinit();
+        dlclose(gstreamer);
+    }
+} endGStreamer;
+
+} // namespace
