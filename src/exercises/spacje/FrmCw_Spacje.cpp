@@ -144,7 +144,7 @@ void TCW_SpacjeForm::Edit1Change(const QString& text) {
 }
 
 void TCW_SpacjeForm::FitEditBox() {
-    const SpacjeRect box = SpacjeLayout(*m_exercise, m_measure)
+    const ScreenRect box = SpacjeLayout(*m_exercise, m_measure)
                                .EditBox(m_exercise->CurrentLine(), DXRamka->x(), DXRamka->y());
     Edit1->move(box.Left, box.Top);
     Edit1->setFixedWidth(box.Width);

@@ -28,14 +28,14 @@ SpacjeLayout::SpacjeLayout(const SpacjeExercise& exercise, const TextMeasure& me
 
 std::optional<int> SpacjeLayout::LineAt(int x, int y) const {
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        const SpacjeRect& gap = m_lines[i].Gap;
+        const ScreenRect& gap = m_lines[i].Gap;
         if (x >= gap.Left && x <= gap.Left + gap.Width && y >= gap.Top && y <= gap.Top + gap.Height)
             return static_cast<int>(i);
     }
     return std::nullopt;
 }
 
-SpacjeRect SpacjeLayout::EditBox(int line, int paintBoxLeft, int paintBoxTop) const {
-    const SpacjeRect& gap = m_lines.at(static_cast<std::size_t>(line)).Gap;
+ScreenRect SpacjeLayout::EditBox(int line, int paintBoxLeft, int paintBoxTop) const {
+    const ScreenRect& gap = m_lines.at(static_cast<std::size_t>(line)).Gap;
     return {paintBoxLeft + gap.Left, paintBoxTop + gap.Top, gap.Width, EditBoxHeight};
 }

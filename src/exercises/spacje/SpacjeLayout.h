@@ -1,26 +1,18 @@
 #pragma once
 
 #include "SpacjeExercise.h"
+#include "shell/ScreenRect.h"
 #include "shell/TextMeasure.h"
 
 #include <array>
 #include <optional>
 #include <vector>
 
-struct SpacjeRect {
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
-
-    friend bool operator==(const SpacjeRect&, const SpacjeRect&) = default;
-};
-
 // Where one line is drawn inside the paint box.
 struct SpacjeLineLayout {
     int Top = 0;
     std::array<int, SpacjeLine::SegmentCount> SegmentLeft{};
-    SpacjeRect Gap; // the editable segment, one line high
+    ScreenRect Gap; // the editable segment, one line high
 };
 
 // Where the lines of an exercise land in the paint box, measured in the font it draws with:
@@ -40,7 +32,7 @@ public:
     std::optional<int> LineAt(int x, int y) const;
     // Where the edit box goes over a line's gap, for a paint box placed at the given point of
     // the screen: same left, top and width as the gap, EditBoxHeight high.
-    SpacjeRect EditBox(int line, int paintBoxLeft, int paintBoxTop) const;
+    ScreenRect EditBox(int line, int paintBoxLeft, int paintBoxTop) const;
 
 private:
     int m_lineHeight = 0;

@@ -41,7 +41,7 @@ QLabel* Label(QWidget* parent, const QFont& font) {
     return label;
 }
 
-QRect Geometry(const WpisywanieRect& rect) {
+QRect Geometry(const ScreenRect& rect) {
     return {rect.Left, rect.Top, rect.Width, rect.Height};
 }
 

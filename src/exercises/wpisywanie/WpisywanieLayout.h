@@ -1,27 +1,18 @@
 #pragma once
 
 #include "WpisywanieFile.h"
+#include "shell/ScreenRect.h"
 #include "shell/TextMeasure.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-struct WpisywanieRect {
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
-
-    int Bottom() const { return Top + Height; }
-    friend bool operator==(const WpisywanieRect&, const WpisywanieRect&) = default;
-};
-
 // Where one question lands on the screen: its label, and below it the answer line that the
 // answer box and the answer label share.
 struct WpisywanieQuestionPlace {
-    WpisywanieRect Question;
-    WpisywanieRect Answer;
+    ScreenRect Question;
+    ScreenRect Answer;
     bool Wraps = false; // the answer wraps its words only when it has extra lines
 };
 

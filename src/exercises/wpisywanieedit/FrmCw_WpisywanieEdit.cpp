@@ -48,7 +48,7 @@ QLabel* MakeLabel(QWidget* parent, const QFont& font, const QString& name) {
     return label;
 }
 
-void Place(QWidget* widget, const GridRect& rect) {
+void Place(QWidget* widget, const ScreenRect& rect) {
     widget->setGeometry(rect.Left, rect.Top, rect.Width, rect.Height);
 }
 
@@ -147,7 +147,7 @@ void TCW_WpisywanieEditForm::TakePendingExercise() {
     for (int column = 0; column < grid.ColumnCount(); ++column) {
         QLabel* title = tyt[static_cast<std::size_t>(column)];
         title->setText(FromCp1250(grid.Columns[static_cast<std::size_t>(column)].Title));
-        GridRect place = layout.Title(column);
+        ScreenRect place = layout.Title(column);
         // A title wider than its column is shown whole rather than cut off.
         place.Width = std::max(place.Width, title->sizeHint().width());
         Place(title, place);

@@ -29,21 +29,21 @@ WpisywanieEditLayout::WpisywanieEditLayout(const WpisywanieEditGrid& grid,
     }
 }
 
-GridRect WpisywanieEditLayout::Box(int column, int row) const {
+ScreenRect WpisywanieEditLayout::Box(int column, int row) const {
     const auto c = static_cast<std::size_t>(column);
     return {m_columnLeft.at(c), m_areaTop + BoxPitch * row, m_columnWidth.at(c), BoxHeight};
 }
 
-GridRect WpisywanieEditLayout::Bounds() const {
+ScreenRect WpisywanieEditLayout::Bounds() const {
     int left = m_columnLeft.front();
     int top = m_areaTop;
     int right = m_columnLeft.back() + m_columnWidth.back();
     int bottom = Box(0, m_rows - 1).Bottom();
-    for (const GridRect& rect : m_titles) {
+    for (const ScreenRect& rect : m_titles) {
         top = std::min(top, rect.Top);
         bottom = std::max(bottom, rect.Bottom());
     }
-    for (const GridRect& rect : m_labels) {
+    for (const ScreenRect& rect : m_labels) {
         left = std::min(left, rect.Left);
         right = std::max(right, rect.Right());
         bottom = std::max(bottom, rect.Bottom());
@@ -53,7 +53,7 @@ GridRect WpisywanieEditLayout::Bounds() const {
 
 std::optional<std::string> GridOverflow(const WpisywanieEditLayout& layout, int buttonsLeft,
                                         int stageHeight) {
-    const GridRect bounds = layout.Bounds();
+    const ScreenRect bounds = layout.Bounds();
     if (bounds.Right() > buttonsLeft)
         return "tabela sięga do " + std::to_string(bounds.Right()) +
                ". piksela w poziomie, a przyciski zaczynają się od " + std::to_string(buttonsLeft) +

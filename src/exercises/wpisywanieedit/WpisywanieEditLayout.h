@@ -1,22 +1,12 @@
 #pragma once
 
 #include "WpisywanieEditFile.h"
+#include "shell/ScreenRect.h"
 #include "shell/TextMeasure.h"
 
 #include <optional>
 #include <string>
 #include <vector>
-
-struct GridRect {
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
-
-    int Right() const { return Left + Width; }
-    int Bottom() const { return Top + Height; }
-    friend bool operator==(const GridRect&, const GridRect&) = default;
-};
 
 // Where the row labels, the column titles and the boxes of a grid land on the screen, for a
 // work area whose top left corner is given. Labels are measured in their own (bold) font,
@@ -35,19 +25,19 @@ public:
     // Wide enough for every label: 20 more than the label that last widened it.
     int RowLabelWidth() const { return m_rowLabelWidth; }
     // column and row from 0
-    GridRect Box(int column, int row) const;
-    const GridRect& Title(int column) const { return m_titles[static_cast<std::size_t>(column)]; }
-    const GridRect& Label(int row) const { return m_labels[static_cast<std::size_t>(row)]; }
+    ScreenRect Box(int column, int row) const;
+    const ScreenRect& Title(int column) const { return m_titles[static_cast<std::size_t>(column)]; }
+    const ScreenRect& Label(int row) const { return m_labels[static_cast<std::size_t>(row)]; }
     // Everything the grid covers, labels and titles included.
-    GridRect Bounds() const;
+    ScreenRect Bounds() const;
 
 private:
     int m_rowLabelWidth = 0;
     int m_areaTop = 0;
     std::vector<int> m_columnLeft;
     std::vector<int> m_columnWidth;
-    std::vector<GridRect> m_titles;
-    std::vector<GridRect> m_labels;
+    std::vector<ScreenRect> m_titles;
+    std::vector<ScreenRect> m_labels;
     int m_rows = 0;
 };
 

@@ -109,7 +109,7 @@ void TCW_WpisywanieWyrForm::TakePendingExercise() {
         if (!used)
             continue;
         const WpisywanieWyrRow& row = layout.Rows()[index];
-        const auto rect = [](const WpisywanieWyrRect& r) {
+        const auto rect = [](const ScreenRect& r) {
             return QRect(r.Left, r.Top, r.Width, r.Height);
         };
         Lbl[index]->setText(FromCp1250(m_exercise->Prompt(k)));
@@ -145,8 +145,7 @@ void TCW_WpisywanieWyrForm::ShowFields() {
 
 void TCW_WpisywanieWyrForm::PlaceEditBox(bool focus) {
     const WpisywanieWyrLayout layout(*m_exercise, m_promptMeasure, m_workArea.Left, m_workArea.Top);
-    const WpisywanieWyrRect& box =
-        layout.Rows()[static_cast<std::size_t>(m_exercise->Current())].EditBox;
+    const ScreenRect& box = layout.Rows()[static_cast<std::size_t>(m_exercise->Current())].EditBox;
     Edit1->move(box.Left, box.Top);
     Edit1->setText(FromCp1250(m_exercise->FieldText(m_exercise->Current())));
     Edit1->selectAll();

@@ -37,13 +37,13 @@ WpisywanieWyrLayout::WpisywanieWyrLayout(const WpisywanieWyrExercise& exercise,
     }
 }
 
-WpisywanieWyrRect WpisywanieWyrLayout::Extent() const {
+ScreenRect WpisywanieWyrLayout::Extent() const {
     int left = m_rows.front().Prompt.Left;
     int top = m_rows.front().Picture.Top;
     int right = 0;
     int bottom = 0;
     for (const WpisywanieWyrRow& row : m_rows) {
-        for (const WpisywanieWyrRect& r : {row.Prompt, row.Picture, row.EditBox}) {
+        for (const ScreenRect& r : {row.Prompt, row.Picture, row.EditBox}) {
             left = std::min(left, r.Left);
             top = std::min(top, r.Top);
             right = std::max(right, r.Right());
@@ -54,7 +54,7 @@ WpisywanieWyrRect WpisywanieWyrLayout::Extent() const {
 }
 
 void WpisywanieWyrLayout::RequireOnStage(const std::string& fileName) const {
-    const WpisywanieWyrRect extent = Extent();
+    const ScreenRect extent = Extent();
     if (extent.Right() > ButtonColumnLeft)
         throw ContentError(fileName, 0,
                            "pola odpowiedzi sięgają do " + std::to_string(extent.Right()) +

@@ -1,28 +1,18 @@
 #pragma once
 
 #include "WpisywanieWyrExercise.h"
+#include "shell/ScreenRect.h"
 #include "shell/TextMeasure.h"
 
 #include <string>
 #include <vector>
 
-struct WpisywanieWyrRect {
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
-
-    int Right() const { return Left + Width; }
-    int Bottom() const { return Top + Height; }
-    friend bool operator==(const WpisywanieWyrRect&, const WpisywanieWyrRect&) = default;
-};
-
 // Where one item lands on the screen.
 struct WpisywanieWyrRow {
-    WpisywanieWyrRect Prompt;
-    WpisywanieWyrRect Field;   // the answer's text
-    WpisywanieWyrRect Picture; // the field picture behind it, a little larger
-    WpisywanieWyrRect EditBox; // the edit box while the field is current
+    ScreenRect Prompt;
+    ScreenRect Field;   // the answer's text
+    ScreenRect Picture; // the field picture behind it, a little larger
+    ScreenRect EditBox; // the edit box while the field is current
 };
 
 // The items one under the other from the work area's corner, each prompt followed by its field.
@@ -39,7 +29,7 @@ public:
     int FieldWidth() const { return m_fieldWidth; }
     const std::vector<WpisywanieWyrRow>& Rows() const { return m_rows; }
     // The smallest rectangle that holds every row, for the checker's test against the screen.
-    WpisywanieWyrRect Extent() const;
+    ScreenRect Extent() const;
 
     // A layout that runs under the button column or below the screen would leave rows half
     // shown: raises a ContentError for `fileName` naming the limit.

@@ -21,9 +21,9 @@ TEST_F(SpacjeLayoutTest, SegmentsSitSideBySideAndLinesStepByTheTextHeight) {
     ASSERT_EQ(layout.Lines().size(), 3u);
     EXPECT_EQ(layout.LineHeight(), H);
     EXPECT_EQ(layout.Lines()[0].SegmentLeft, (std::array<int, 3>{0, 2 * W, 4 * W}));
-    EXPECT_EQ(layout.Lines()[0].Gap, (SpacjeRect{2 * W, 0, 2 * W, H}));
-    EXPECT_EQ(layout.Lines()[1].Gap, (SpacjeRect{2 * W, H, 2 * W, H}));
-    EXPECT_EQ(layout.Lines()[2].Gap, (SpacjeRect{0, 2 * H, 0, H}));
+    EXPECT_EQ(layout.Lines()[0].Gap, (ScreenRect{2 * W, 0, 2 * W, H}));
+    EXPECT_EQ(layout.Lines()[1].Gap, (ScreenRect{2 * W, H, 2 * W, H}));
+    EXPECT_EQ(layout.Lines()[2].Gap, (ScreenRect{0, 2 * H, 0, H}));
 }
 
 TEST_F(SpacjeLayoutTest, AClickHitsAGapWithItsEdgesAndTheUpperLineWins) {
@@ -53,13 +53,13 @@ TEST_F(SpacjeLayoutTest, AClickHitsAGapWithItsEdgesAndTheUpperLineWins) {
 TEST_F(SpacjeLayoutTest, TheEditBoxFollowsTheTypedText) {
     m_exercise.SelectLine(2);
     EXPECT_EQ(SpacjeLayout(m_exercise, m_measure).EditBox(2, 30, 100),
-              (SpacjeRect{30, 100 + 2 * H, 0, SpacjeLayout::EditBoxHeight}));
+              (ScreenRect{30, 100 + 2 * H, 0, SpacjeLayout::EditBoxHeight}));
 
     m_exercise.SelectLine(0);
     m_exercise.SetCurrentText("ma kota");
     const SpacjeLayout typed(m_exercise, m_measure);
     EXPECT_EQ(typed.EditBox(0, 30, 100),
-              (SpacjeRect{30 + 2 * W, 100, 7 * W, SpacjeLayout::EditBoxHeight}));
+              (ScreenRect{30 + 2 * W, 100, 7 * W, SpacjeLayout::EditBoxHeight}));
     EXPECT_EQ(typed.Lines()[0].SegmentLeft[2], 9 * W);
 }
 

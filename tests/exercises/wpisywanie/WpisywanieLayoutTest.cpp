@@ -19,8 +19,8 @@ TEST(WpisywanieLayout, StacksQuestionsAndAnswerLinesByTheirExtraLines) {
     const WpisywanieLayout layout(contents, 44, 112, measure);
     const int widest = 40 * W;
     const struct {
-        WpisywanieRect question;
-        WpisywanieRect answer;
+        ScreenRect question;
+        ScreenRect answer;
         bool wraps;
     } expected[] = {
         {{44, 112, 40 * W, 51}, {44, 163, widest, 51}, true},

@@ -45,16 +45,16 @@ TEST(WpisywanieEditLayout, ColumnsFollowTheirWidthsAndLabelsDriftBelowTheBoxes) 
                                       Top);
     const int rw = 2 * W + 20;
     const int x1 = Left + rw + 15;
-    EXPECT_EQ(layout.Box(0, 0), (GridRect{x1, Top, 60, 24}));
+    EXPECT_EQ(layout.Box(0, 0), (ScreenRect{x1, Top, 60, 24}));
     EXPECT_EQ(layout.Box(1, 0).Left, Left + rw + 60 + 30);
     EXPECT_EQ(layout.Box(2, 0).Left, Left + rw + 60 + 70 + 45);
-    EXPECT_EQ(layout.Box(3, 9), (GridRect{Left + rw + 60 + 70 + 80 + 60, Top + 9 * 28, 90, 24}));
-    EXPECT_EQ(layout.Title(2), (GridRect{Left + rw + 60 + 70 + 45, Top - 20, 80, H}));
-    EXPECT_EQ(layout.Label(0), (GridRect{Left, Top, 2 * W, H}));
+    EXPECT_EQ(layout.Box(3, 9), (ScreenRect{Left + rw + 60 + 70 + 80 + 60, Top + 9 * 28, 90, 24}));
+    EXPECT_EQ(layout.Title(2), (ScreenRect{Left + rw + 60 + 70 + 45, Top - 20, 80, H}));
+    EXPECT_EQ(layout.Label(0), (ScreenRect{Left, Top, 2 * W, H}));
     EXPECT_EQ(layout.Label(9).Top, Top + 9 * 29);
     EXPECT_EQ(layout.Label(9).Top - layout.Box(0, 9).Top, 9);
-    EXPECT_EQ(layout.Bounds(), (GridRect{Left, Top - 20, layout.Box(3, 9).Right() - Left,
-                                         layout.Box(3, 9).Bottom() - (Top - 20)}));
+    EXPECT_EQ(layout.Bounds(), (ScreenRect{Left, Top - 20, layout.Box(3, 9).Right() - Left,
+                                           layout.Box(3, 9).Bottom() - (Top - 20)}));
 }
 
 TEST(WpisywanieEditLayout, AGridOffTheStageIsNamed) {

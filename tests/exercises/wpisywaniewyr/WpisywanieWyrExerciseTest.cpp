@@ -142,10 +142,10 @@ TEST(WpisywanieWyrLayout, PlacesPromptsFieldsPicturesAndTheEditBox) {
     EXPECT_EQ(layout.FieldWidth(), 5 * w + 20); // "Burek"
     const WpisywanieWyrRow& row = layout.Rows()[2];
     const int top = 100 + 2 * (h + 4);
-    EXPECT_EQ(row.Prompt, (WpisywanieWyrRect{40, top, 7 * w, h}));
-    EXPECT_EQ(row.Field, (WpisywanieWyrRect{40 + 7 * w + 17, top, 5 * w + 18, h}));
-    EXPECT_EQ(row.Picture, (WpisywanieWyrRect{40 + 7 * w + 15, top - 1, 5 * w + 20, h + 3}));
-    EXPECT_EQ(row.EditBox, (WpisywanieWyrRect{40 + 7 * w + 15, top - 1, 5 * w + 20, 20}));
+    EXPECT_EQ(row.Prompt, (ScreenRect{40, top, 7 * w, h}));
+    EXPECT_EQ(row.Field, (ScreenRect{40 + 7 * w + 17, top, 5 * w + 18, h}));
+    EXPECT_EQ(row.Picture, (ScreenRect{40 + 7 * w + 15, top - 1, 5 * w + 20, h + 3}));
+    EXPECT_EQ(row.EditBox, (ScreenRect{40 + 7 * w + 15, top - 1, 5 * w + 20, 20}));
 }
 
 } // namespace
