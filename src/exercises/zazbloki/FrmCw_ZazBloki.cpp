@@ -39,10 +39,16 @@ void TCW_ZazBlokiForm::ReadExercise(const ExerciseFiles& files) {
 void TCW_ZazBlokiForm::TakePendingExercise() {
     m_exercise = std::move(m_pending);
     m_pending.reset();
+    m_layout.reset();
 }
 
-ZazBlokiLayout TCW_ZazBlokiForm::Layout() const {
-    return ZazBlokiLayout(*m_exercise, m_fonts.Measures(), DXRamka->width());
+const ZazBlokiLayout& TCW_ZazBlokiForm::Layout() const {
+    const int width = DXRamka->width();
+    if (!m_layout || m_layoutWidth != width) {
+        m_layout.emplace(*m_exercise, m_fonts.Measures(), width);
+        m_layoutWidth = width;
+    }
+    return *m_layout;
 }
 
 void TCW_ZazBlokiForm::ShowSolution() {
@@ -73,7 +79,7 @@ CheckOutcome TCW_ZazBlokiForm::EvaluateAnswers() {
 void TCW_ZazBlokiForm::DXRamkaPaint(QPainter& painter) {
     if (!m_exercise)
         return;
-    const ZazBlokiLayout layout = Layout();
+    const ZazBlokiLayout& layout = Layout();
     for (int i = 0; i < m_exercise->WordCount(); ++i) {
         const PlacedBlockWord& word = layout.Words()[static_cast<std::size_t>(i)];
         if (!word.Drawn)

@@ -18,7 +18,8 @@ struct PlacedBlockWord {
 };
 
 // The words of a block marking exercise flowing through a paint box of the given width, in the
-// exercise font's three styles. Built anew for every paint and every click.
+// exercise font's three styles. The marks do not move the words, so one layout serves until
+// the exercise or the width changes.
 class ZazBlokiLayout {
 public:
     ZazBlokiLayout(const ZazBlokiExercise& exercise, const PanelFonts& fonts, int width);
