@@ -32,7 +32,9 @@
 namespace {
 
 void SignUp(Program& program, const char* name) {
-    QTimer::singleShot(0, &program.NewLoginForm(), [&program, name] {
+    // Each modal screen is answered once it is up: a timer could fire in an event loop that
+    // runs before it shows.
+    const WhenShown answer(program.NewLoginForm(), [&program, name] {
         TNewLoginFOrm& form = program.NewLoginForm();
         QTest::keyClicks(form.Edit1, name);
         QTest::mouseClick(form.btn_OK, Qt::LeftButton);
@@ -56,7 +58,7 @@ TEST(EndToEnd, APupilSolvesASpacesExerciseAndFindsThePointsSaved) {
     // The exercise chooser: "by" with verbs, found by its title, since the exercises of other
     // kinds sort among the demo's; solved at the first check.
     int entry = 0;
-    QTimer::singleShot(0, &program.WybCwiczForm(), [&] {
+    const WhenShown choose(program.WybCwiczForm(), [&] {
         TWybCwiczForm& chooser = program.WybCwiczForm();
         const QList<QListWidgetItem*> rows =
             chooser.ListBox1->findItems(QString::fromUtf8("Cząstka „by”"), Qt::MatchStartsWith);
@@ -86,7 +88,7 @@ TEST(EndToEnd, APupilSolvesASpacesExerciseAndFindsThePointsSaved) {
     ASSERT_GT(entry, 0);
 
     // Quitting through the question.
-    QTimer::singleShot(0, &program.ZapytanieForm(), [&program] {
+    const WhenShown sayYes(program.ZapytanieForm(), [&program] {
         QTest::mouseClick(program.ZapytanieForm().btn_tak, Qt::LeftButton);
     });
     program.ConfirmQuit();
