@@ -133,23 +133,27 @@ TEST_F(TrueFalseFixture, ThreeWrongChecksGiveUpAndTheSolutionMarksTheRightAnswer
     EXPECT_TRUE(screen->Finished);
     EXPECT_EQ(screen->Attempts, 4);
 
-    // Finished: clicks and the mouse change nothing.
-    click(2, MarkColumn::False);
-    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-    QCoreApplication::sendEvent(screen->IT[2], &enter);
-    EXPECT_TRUE(shows(2, MarkColumn::False, screen->Img_False));
-    EXPECT_TRUE(shows(2, MarkColumn::True, screen->Img_False));
-
     TPodsumowanieForm& summary = program.PodsumowanieForm();
     ASSERT_TRUE(summary.isVisible());
     EXPECT_EQ(summary.Tag, 5);
     QTest::mouseClick(summary.btn_OK_True, Qt::LeftButton);
-    for (const auto& [statement, right] :
-         {std::pair{0, MarkColumn::True}, {1, MarkColumn::False}, {2, MarkColumn::True}}) {
-        const MarkColumn other = right == MarkColumn::True ? MarkColumn::False : MarkColumn::True;
-        EXPECT_TRUE(shows(statement, right, screen->img_True)) << statement;
-        EXPECT_TRUE(shows(statement, other, screen->Img_False)) << statement;
-    }
+    const auto showsTheSolution = [this] {
+        for (const auto& [statement, right] :
+             {std::pair{0, MarkColumn::True}, {1, MarkColumn::False}, {2, MarkColumn::True}}) {
+            const MarkColumn other =
+                right == MarkColumn::True ? MarkColumn::False : MarkColumn::True;
+            EXPECT_TRUE(shows(statement, right, screen->img_True)) << statement;
+            EXPECT_TRUE(shows(statement, other, screen->Img_False)) << statement;
+        }
+    };
+    showsTheSolution();
+
+    // Finished: clicks and the mouse change nothing.
+    click(2, MarkColumn::False);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(screen->IT[2], &enter);
+    showsTheSolution();
+    EXPECT_EQ(screen->IT[2]->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(TrueFalseFixture, ABrokenFileIsRefusedAndTheExerciseStays) {
@@ -158,8 +162,10 @@ TEST_F(TrueFalseFixture, ABrokenFileIsRefusedAndTheExerciseStays) {
     tree.write("Zelmora/1_FL/zly_F.tf", "Nagl10*a@b@c@d\r\nNagl20*F\r\nIle zdan:  1\r\n"
                                         "Szerok: 300\r\n0*P*a\r\n");
     click(0, MarkColumn::True);
+    // The small installation has no click sound, and says so.
+    test.messages.shown.clear();
     EXPECT_FALSE(program.StartExercise(QStringLiteral("\\1_FL\\zly_F.fcs")));
-    ASSERT_EQ(test.messages.shown.size(), 1);
+    ASSERT_EQ(test.messages.shown.size(), 1) << test.messages.shown.join('\n').toStdString();
     EXPECT_TRUE(test.messages.shown.front().contains(QStringLiteral("zly_F.tf")));
     EXPECT_TRUE(test.messages.shown.front().contains(QString::fromUtf8("najwyżej 2 znaki „@”")))
         << test.messages.shown.front().toStdString();
