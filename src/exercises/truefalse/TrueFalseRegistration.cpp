@@ -1,15 +1,15 @@
 #include "TrueFalseRegistration.h"
 
+#include "exercises/truefalse/DescriptorBeside.h"
 #include "exercises/truefalse/FrmCw_TrueFalse.h"
 #include "exercises/truefalse/TrueFalseFile.h"
 #include "exercises/truefalse/TrueFalseLayout.h"
-#include "navigation/ExerciseDescriptor.h"
-#include "platform/ContentPath.h"
+#include "platform/Codec.h"
 #include "platform/Fonts.h"
 #include "platform/QtTextMeasure.h"
 #include "platform/TextFiles.h"
 
-#include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -21,23 +21,39 @@ std::unique_ptr<ExerciseScreen> CreateScreen(const ScreenKit& kit, ExerciseSessi
     return std::make_unique<TCW_TrueFalseForm>(kit, session, stage);
 }
 
+// Statement labels have a fixed height: wrapped text beyond it is cut off on the screen.
+void WarnOfCutStatements(const TrueFalseFile& file, std::vector<ExerciseFileWarning>& warnings) {
+    const QFontMetrics metrics(PixelFont(QStringLiteral("MS Sans Serif"), 13));
+    for (const TrueFalseStatement& statement : file.Statements) {
+        const int height = RowHeight(statement.SizeCode);
+        const QRect needed = metrics.boundingRect(QRect(0, 0, file.StatementWidth, 10000),
+                                                  Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                                                  FromCp1250(statement.Text));
+        if (needed.height() > height)
+            warnings.push_back(
+                {statement.Line, "zdanie zajmuje " + std::to_string(needed.height()) +
+                                     " pikseli wysokości, a jego wiersz ma tylko " +
+                                     std::to_string(height) + " (cyfra " +
+                                     std::to_string(statement.SizeCode) +
+                                     "), więc koniec zdania zostanie ucięty; zwiększ cyfrę "
+                                     "wysokości albo szerokość zdań"});
+    }
+}
+
 // Laid out from the descriptor's work area with the headings measured in their font, the
 // exercise must stay on the screen and clear of the button column. Measuring needs the fonts
 // of a graphical application; without one the program itself refuses such a file when it is
 // started.
-void CheckPlacement(const QString& path, const TrueFalseFile& file) {
+void CheckPlacement(const QString& path, const TrueFalseFile& file,
+                    std::vector<ExerciseFileWarning>& warnings) {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return;
-    const QFileInfo info(path);
-    const QString descriptorPath =
-        ResolvePath(info.absolutePath() + QLatin1Char('/'),
-                    QLatin1Char('\\') + info.completeBaseName() + QStringLiteral(".fcs"));
-    if (!QFileInfo::exists(descriptorPath))
+    WarnOfCutStatements(file, warnings);
+    const std::optional<ExerciseDescriptor> descriptor = DescriptorBeside(path);
+    if (!descriptor)
         return;
-    const ExerciseDescriptor descriptor =
-        ExerciseDescriptor::Parse(ReadTextLines(descriptorPath), descriptorPath.toStdString());
     const QtTextMeasure headingFont(PixelFont(QStringLiteral("MS Sans Serif"), 11, true));
-    TrueFalseLayout(file, descriptor.WorkAreaLeft, descriptor.WorkAreaTop, headingFont)
+    TrueFalseLayout(file, descriptor->WorkAreaLeft, descriptor->WorkAreaTop, headingFont)
         .RequireOnStage(file, path.toStdString());
 }
 
@@ -64,7 +80,7 @@ std::vector<ExerciseFileWarning> CheckFile(const QString& path) {
             warnings.push_back({statement.Line, "mała litera „p” znaczy fałsz; zdanie prawdziwe "
                                                 "oznacza tylko wielka litera „P”"});
     }
-    CheckPlacement(path, file);
+    CheckPlacement(path, file, warnings);
     return warnings;
 }
 

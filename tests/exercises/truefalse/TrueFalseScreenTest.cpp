@@ -1,7 +1,9 @@
 #include "controls/FreshOnMouse.h"
 #include "controls/TransparentButton.h"
+#include "exercises/KindRegistry.h"
 #include "exercises/truefalse/FrmCw_TrueFalse.h"
 #include "support/ExerciseStart.h"
+#include "support/Refusals.h"
 #include "users/FrmPodsumowanie.h"
 
 #include <QEnterEvent>
@@ -172,6 +174,65 @@ TEST_F(TrueFalseFixture, ABrokenFileIsRefusedAndTheExerciseStays) {
     EXPECT_EQ(program.Running().CurrentExerciseName, "tf_F");
     EXPECT_TRUE(shows(0, MarkColumn::True, screen->img_True));
     EXPECT_EQ(screen->lbl_Nagl_1[0]->text(), QStringLiteral("Prawda"));
+}
+
+// A statement of the given number of short words.
+std::string Words(int count) {
+    std::string text;
+    for (int k = 0; k < count; ++k)
+        text += "kotek ";
+    return text;
+}
+
+// What the content checker hears from the kind: answers that can never be accepted are a
+// warning, a layout that leaves the screen (measured from the descriptor's work area) an error.
+TEST(TrueFalseCheck, WarnsOfUnsolvableAnswersAndRefusesExercisesOffTheScreen) {
+    const KindRegistration* registration = RegistrationOf(5);
+    ASSERT_NE(registration, nullptr);
+    TempTree tree;
+    const auto write = [&tree](const std::string& name, const std::string& statements, int count) {
+        tree.write("1_FL/" + name + ".fcs", Descriptor);
+        tree.write("1_FL/" + name + ".tf",
+                   "Nagl10*Prawda\r\nNagl20*Fa\xb3sz\r\nIle zdan:  " + std::to_string(count) +
+                       "\r\nSzerok: 300\r\n" + statements);
+        return QString::fromStdString((tree.path() / "1_FL" / (name + ".tf")).string());
+    };
+    const struct {
+        const char* name;
+        std::string statements;
+        int count;
+        std::vector<int> lines;
+        const char* messagePart;
+    } cases[] = {
+        {"mixed answers", "0*P*a\r\n0*F*b\r\n", 2, {}, ""},
+        {"all true", "0*P*a\r\n0*P*b\r\n", 2, {5}, "wszystkie zdania są oznaczone „P”"},
+        {"none true", "0*F*a\r\n0*N*b\r\n", 2, {5}, "żadne zdanie nie jest oznaczone „P”"},
+        {"a small p", "0*P*a\r\n0*p*b\r\n", 2, {6}, "mała litera „p” znaczy fałsz"},
+        // Sixty letters take two lines of 300 pixels: one too many for a row of code 0.
+        {"two lines in a one-line row",
+         "0*P*" + Words(10) + "\r\n1*F*" + Words(10) + "\r\n",
+         2,
+         {5},
+         "wiersz ma tylko 21 (cyfra 0), więc koniec zdania zostanie ucięty"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<ExerciseFileWarning> warnings =
+            registration->CheckFile(write(c.name, c.statements, c.count));
+        std::vector<int> lines;
+        for (const ExerciseFileWarning& warning : warnings) {
+            lines.push_back(warning.Line);
+            EXPECT_NE(warning.Message.find(c.messagePart), std::string::npos) << warning.Message;
+        }
+        EXPECT_EQ(lines, c.lines);
+    }
+
+    std::string tall;
+    for (int k = 0; k < 7; ++k)
+        tall += k % 2 == 0 ? "2*P*a\r\n" : "2*F*b\r\n";
+    const QString tallPath = write("tall", tall, 7);
+    ExpectRefusal([&] { registration->CheckFile(tallPath); }, tallPath.toStdString(), 11,
+                  "zdanie nr 7 kończyłoby się na 528 pikselu");
 }
 
 } // namespace
