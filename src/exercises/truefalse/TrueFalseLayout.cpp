@@ -8,6 +8,8 @@ namespace {
 
 constexpr int HeadingLineStep = 12;
 constexpr int LastHeadingLineAbove = 19;
+// About a space of the headings' font between the two headings.
+constexpr int HeadingGap = 6;
 
 std::size_t Index(MarkColumn column) {
     return static_cast<std::size_t>(column);
@@ -49,9 +51,9 @@ TrueFalseLayout::TrueFalseLayout(const TrueFalseFile& file, int left, int top,
     ColumnWidth = std::max({widest[0], widest[1], MinColumnWidth});
 
     // The "false" heading sits 10 pixels left of its column, over its marks; it stops short of
-    // that where the "true" heading's text would run into it.
+    // that where the "true" heading's text would run into it or read as one word with it.
     const std::array<int, 2> headingLeft{
-        left, std::max(left + ColumnWidth + 2 - 10, left + widest[0] + 2)};
+        left, std::max(left + ColumnWidth + 2 - 10, left + widest[0] + HeadingGap)};
     for (const MarkColumn column : {MarkColumn::True, MarkColumn::False}) {
         const std::vector<std::string>& lines = file.Heading(column);
         const int count = static_cast<int>(lines.size());

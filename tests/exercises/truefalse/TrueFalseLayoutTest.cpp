@@ -86,7 +86,7 @@ struct ColumnCase {
 
 const ColumnCase ColumnCases[] = {
     {"the false heading 10 left of its column", "Tak", "Nie wiem", 8 * W, Left + 8 * W - 8},
-    {"a wider true heading keeps its text clear", "Prawda", "Fa\xb3sz", 6 * W, Left + 6 * W + 2},
+    {"a wider true heading keeps its text clear", "Prawda", "Fa\xb3sz", 6 * W, Left + 6 * W + 6},
     {"short headings keep the marks apart", "P", "F", TrueFalseLayout::MinColumnWidth,
      Left + TrueFalseLayout::MinColumnWidth - 8},
 };
@@ -98,7 +98,9 @@ TEST(TrueFalseLayout, ColumnsAreAsWideAsTheWidestHeadingLine) {
                                      FixedWidthMeasure());
         EXPECT_EQ(layout.ColumnWidth, c.columnWidth);
         EXPECT_EQ(layout.Headings[1].front().Left, c.falseHeadingLeft);
-        EXPECT_GE(layout.Headings[1].front().Left, Left + FixedWidthMeasure().Width(c.trueHeading));
+        // Never within a space of the "true" heading's text.
+        EXPECT_GE(layout.Headings[1].front().Left,
+                  Left + FixedWidthMeasure().Width(c.trueHeading) + 6);
         // The "false" mark begins where the "true" picture ends at the earliest.
         EXPECT_GE(layout.Rows[0].Marks[1].Left, Left + TrueFalseLayout::MarkSize);
     }
