@@ -69,15 +69,21 @@ std::vector<std::string> SplitHeading(std::string_view text) {
 }
 
 std::string ConvertStatementQuotes(std::string text) {
+    // Each pass's first mark lies after the one the pass before converted, so the searches go
+    // on from there and the whole conversion reads the line once.
+    std::size_t opening = 0;
+    std::size_t closing = 0;
     bool openingFound = true;
     while (openingFound) {
-        const std::size_t opening = text.find('<');
+        opening = text.find('<', opening);
         openingFound = opening != std::string::npos;
         if (openingFound)
             text[opening] = '\x84';
-        const std::size_t closing = text.find('>');
-        if (closing != std::string::npos)
-            text[closing] = '\x94';
+        if (closing != std::string::npos) {
+            closing = text.find('>', closing);
+            if (closing != std::string::npos)
+                text[closing] = '\x94';
+        }
     }
     return text;
 }
