@@ -11,7 +11,7 @@ constexpr int Step = FixedWidthMeasure::TextHeight + 3; // one line lower
 // The passage, followed on a line of its own by a slot that the cases do not look at.
 CofanieExercise ExerciseOf(const std::string& passage, int slotWidth = 40) {
     return CofanieExercise(ParseCofanieFile(
-        {"Szer. okna: " + std::to_string(slotWidth), passage, "$1 zz", "POPRAWNE:", "zz"},
+        {"Szer. okna: " + std::to_string(slotWidth), passage, "$1 zz", "POPRAWNE:", "zz", "zz"},
         "x.cof"));
 }
 
