@@ -178,11 +178,12 @@ TEST_F(CofanieFixture, ABrokenFileIsRefusedWithItsLineAndTheRunningExerciseStays
     test.installation.tree().write("Zelmora/1_FL/zly_F.cof",
                                    "Szer. okna: 70\r\nAla ma kota\r\n$3 a b\r\nPOPRAWNE:\r\na\r\n");
     clickWord(3);
+    const qsizetype before = test.messages.shown.size(); // the mini installation has no sounds
     EXPECT_FALSE(program.StartExercise(QStringLiteral("\\1_FL\\zly_F.fcs")));
-    ASSERT_EQ(test.messages.shown.size(), 1);
-    const QString& message = test.messages.shown.front();
+    ASSERT_EQ(test.messages.shown.size(), before + 1);
+    const QString& message = test.messages.shown.back();
     EXPECT_TRUE(message.contains(QStringLiteral("zly_F.cof"))) << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("3"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("(wiersz 3)"))) << message.toStdString();
     EXPECT_TRUE(message.contains(QString::fromUtf8("za końcem tekstu"))) << message.toStdString();
     EXPECT_EQ(program.Running().CurrentExerciseName, "COF_F");
     EXPECT_EQ(exercise().OpenSlot(), 1);
