@@ -97,7 +97,7 @@ std::optional<int> CofanieLayout::MovableAt(int x, int y) const {
     return std::nullopt;
 }
 
-CofanieRect CofanieLayout::EditBox(int paintBoxLeft, int paintBoxTop) const {
+ScreenRect CofanieLayout::EditBox(int paintBoxLeft, int paintBoxTop) const {
     const int open = m_exercise.OpenSlot();
     if (open == CofanieExercise::NoSlot)
         return {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CofanieExercise.h"
+#include "shell/ScreenRect.h"
 #include "shell/TextMeasure.h"
 
 #include <optional>
@@ -25,15 +26,6 @@ struct CofaniePlace {
     std::string Shown; // what to draw: indent marks taken off, the space after it included
 };
 
-struct CofanieRect {
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
-
-    friend bool operator==(const CofanieRect&, const CofanieRect&) = default;
-};
-
 // The passage flowed into a paint box of the given width. The open slot keeps room for the
 // edit box: a run of spaces at least as wide as a slot. ".", "," and ";" stand against the
 // word before them, ":" keeps its space. Built anew whenever a word moves or a slot changes.
@@ -54,7 +46,7 @@ public:
     // and where the hand cursor shows.
     std::optional<int> MovableAt(int x, int y) const;
     // The edit box over the open slot, for a paint box placed at the given point.
-    CofanieRect EditBox(int paintBoxLeft, int paintBoxTop) const;
+    ScreenRect EditBox(int paintBoxLeft, int paintBoxTop) const;
 
 private:
     const CofanieExercise& m_exercise;

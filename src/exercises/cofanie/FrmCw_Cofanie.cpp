@@ -149,7 +149,7 @@ void TCW_CofanieForm::OpenWord(int word) {
     Services().PlaySound(ClickSound, true);
     const QString text = FromCp1250(m_exercise->Open(word));
     Relayout();
-    const CofanieRect box = m_layout->EditBox(DXRamka->x(), DXRamka->y());
+    const ScreenRect box = m_layout->EditBox(DXRamka->x(), DXRamka->y());
     Edit1->setGeometry(box.Left, box.Top, box.Width, box.Height);
     // A word longer than the pupil may type still comes into the box whole.
     Edit1->setMaxLength(std::max(CofanieMaxTypedLength, static_cast<int>(text.size())));

@@ -78,7 +78,7 @@ TEST(CofanieLayout, AnOpenSlotKeepsRoomForTheEditBoxAndAMovedWordGoes) {
         EXPECT_EQ(places[1].Width, 7 * W);
         EXPECT_EQ(places[2].X, 3 * W + 7 * W);
         EXPECT_FALSE(places[3].Placed);
-        EXPECT_EQ(layout.EditBox(10, 20), (CofanieRect{10 + 3 * W, 20, 40, 16}));
+        EXPECT_EQ(layout.EditBox(10, 20), (ScreenRect{10 + 3 * W, 20, 40, 16}));
         EXPECT_EQ(layout.MovableAt(places[1].X + 1, 1), std::nullopt); // under the edit box
     }
     exercise.Close("", CofanieExercise::EmptySlot::GivesBackTheWord);
