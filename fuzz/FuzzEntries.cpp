@@ -1,5 +1,6 @@
 #include "FuzzEntries.h"
 
+#include "exercises/cofanie/CofanieLayout.h"
 #include "exercises/przecinki/PrzecinkiLayout.h"
 #include "exercises/spacje/SpacjeExercise.h"
 #include "exercises/spacje/SpacjeFile.h"
@@ -244,6 +245,32 @@ void FeedWpisywanie(std::string_view bytes) {
     });
 }
 
+void FeedCofanie(std::string_view bytes) {
+    Refusable([&] {
+        CofanieExercise exercise(ParseCofanieFile(splitLines(bytes), "CF001_F.cof"));
+        const FixedWidthMeasure measure;
+        // Every movable word in turn, by click where it lies, then round the passage by Tab.
+        for (int word = 0; word < exercise.WordCount(); ++word) {
+            const CofanieLayout layout(exercise, 200, measure);
+            const CofaniePlace& place = layout.Places()[static_cast<std::size_t>(word)];
+            if (const std::optional<int> hit = layout.MovableAt(place.X, place.Y)) {
+                const std::string text = exercise.Open(*hit);
+                CofanieLayout(exercise, 200, measure).EditBox(0, 0);
+                exercise.Close(word % 2 == 0 ? text + "x" : "",
+                               CofanieExercise::EmptySlot::GivesBackTheWord);
+            }
+        }
+        const int next = exercise.NextMovableRound(exercise.NextMovableAfter(-1));
+        if (next != CofanieExercise::NoSlot) {
+            exercise.Open(next);
+            exercise.Close("", CofanieExercise::EmptySlot::ShowsADash);
+        }
+        exercise.Check();
+        exercise.ShowSolution();
+        const CofanieLayout solved(exercise, 200, measure);
+    });
+}
+
 void FeedRegistry(std::string_view bytes) {
     const Lines lines = splitLines(bytes);
     const FaceList faces = FaceList::Parse(lines, "spis.txt", Ignore);
@@ -324,6 +351,7 @@ constexpr std::array Entries{
     FuzzEntry{"wpisywanieedit", FeedWpisywanieEdit},
     FuzzEntry{"wpisywanie", FeedWpisywanie},
     FuzzEntry{"truefalse", FeedTrueFalse},
+    FuzzEntry{"cofanie", FeedCofanie},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "KindRegistry.h"
 
+#include "exercises/cofanie/CofanieRegistration.h"
 #include "exercises/przecinki/PrzecinkiRegistration.h"
 #include "exercises/spacje/SpacjeRegistration.h"
 #include "exercises/truefalse/TrueFalseRegistration.h"
@@ -20,7 +21,7 @@ constexpr const KindRegistration* Registrations[] = {
     &SpacjeRegistration,        &ZazBlokiRegistration,       &ZazLitRegistration,
     &PrzecinkiRegistration,     &ZaznaczanieRegistration,    &WpisywanieWyr2Registration,
     &WpisywanieWyrRegistration, &WpisywanieEditRegistration, &WpisywanieRegistration,
-    &TrueFalseRegistration,
+    &TrueFalseRegistration,     &CofanieRegistration,
 };
 
 } // namespace
