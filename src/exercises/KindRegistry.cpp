@@ -1,5 +1,6 @@
 #include "KindRegistry.h"
 
+#include "exercises/dragdrop/DragDropRegistration.h"
 #include "exercises/przecinki/PrzecinkiRegistration.h"
 #include "exercises/spacje/SpacjeRegistration.h"
 #include "exercises/wpisywanie/WpisywanieRegistration.h"
@@ -19,6 +20,7 @@ constexpr const KindRegistration* Registrations[] = {
     &SpacjeRegistration,        &ZazBlokiRegistration,       &ZazLitRegistration,
     &PrzecinkiRegistration,     &ZaznaczanieRegistration,    &WpisywanieWyr2Registration,
     &WpisywanieWyrRegistration, &WpisywanieEditRegistration, &WpisywanieRegistration,
+    &DragDropRegistration,
 };
 
 } // namespace
