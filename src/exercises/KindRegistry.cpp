@@ -2,6 +2,7 @@
 
 #include "exercises/dragdrop/DragDropRegistration.h"
 #include "exercises/przecinki/PrzecinkiRegistration.h"
+#include "exercises/przenoszenie/PrzenoszenieRegistration.h"
 #include "exercises/spacje/SpacjeRegistration.h"
 #include "exercises/wpisywanie/WpisywanieRegistration.h"
 #include "exercises/wpisywanieedit/WpisywanieEditRegistration.h"
@@ -20,7 +21,7 @@ constexpr const KindRegistration* Registrations[] = {
     &SpacjeRegistration,        &ZazBlokiRegistration,       &ZazLitRegistration,
     &PrzecinkiRegistration,     &ZaznaczanieRegistration,    &WpisywanieWyr2Registration,
     &WpisywanieWyrRegistration, &WpisywanieEditRegistration, &WpisywanieRegistration,
-    &DragDropRegistration,
+    &DragDropRegistration,      &PrzenoszenieRegistration,
 };
 
 } // namespace
