@@ -181,9 +181,11 @@ void TCW_DragDropForm::DragStarted(DraggedLabel& label) {
 
 void TCW_DragDropForm::Dropped(DraggedLabel& label, QPoint point) {
     label.setCursor(ItemCursor());
-    if (m_exercise->Drop(label.Tag() - 1, point.x(), point.y()) == DropOutcome::Placed)
-        Services().PlaySound(DropSound, true);
+    const DropOutcome outcome = m_exercise->Drop(label.Tag() - 1, point.x(), point.y());
+    // Placed before the sound, which may report a missing file in a message of its own.
     PlaceItem(label.Tag());
+    if (outcome == DropOutcome::Placed)
+        Services().PlaySound(DropSound, true);
 }
 
 void TCW_DragDropForm::Cancelled(DraggedLabel& label) {

@@ -170,9 +170,11 @@ void TCW_PrzenoszenieForm::DragStarted(DraggedLabel& label) {
 
 void TCW_PrzenoszenieForm::Dropped(DraggedLabel& label, QPoint point) {
     label.setCursor(ItemCursor());
-    if (m_exercise->Drop(label.Tag() - 1, point.x(), point.y()))
-        Services().PlaySound(DropSound, true);
+    const bool landed = m_exercise->Drop(label.Tag() - 1, point.x(), point.y());
+    // Placed before the sound, which may report a missing file in a message of its own.
     PlaceExpression(label.Tag());
+    if (landed)
+        Services().PlaySound(DropSound, true);
 }
 
 void TCW_PrzenoszenieForm::Cancelled(DraggedLabel& label) {
