@@ -1,6 +1,8 @@
 #include "FuzzEntries.h"
 
+#include "exercises/dragdrop/DragDropExercise.h"
 #include "exercises/przecinki/PrzecinkiLayout.h"
+#include "exercises/przenoszenie/PrzenoszenieExercise.h"
 #include "exercises/spacje/SpacjeExercise.h"
 #include "exercises/spacje/SpacjeFile.h"
 #include "exercises/wpisywanie/WpisywanieExercise.h"
@@ -26,6 +28,7 @@
 #include "shell/TextLines.h"
 #include "support/FixedWidthMeasure.h"
 #include "users/FaceList.h"
+#include "users/RandomSource.h"
 #include "users/ResultTable.h"
 #include "users/UserRegistry.h"
 
@@ -72,6 +75,51 @@ void FeedSpacje(std::string_view bytes) {
         }
         exercise.Check();
         exercise.ShowSolution();
+    });
+}
+
+// Shuffles with a fixed sequence, so a finding replays the same way.
+class CountingRandom final : public RandomSource {
+public:
+    int Draw(int low, int high) override { return low + (m_next++ % (high - low + 1)); }
+
+private:
+    int m_next = 0;
+};
+
+void FeedDragDrop(std::string_view bytes) {
+    Refusable([&] {
+        const FixedWidthMeasure measure;
+        CountingRandom random;
+        DragDropExercise exercise(ParseDragDropFile(splitLines(bytes), "DD001_F.ddr"), 60, 120,
+                                  measure, random);
+        for (const std::string& heading : exercise.File().Headings)
+            exercise.TypeHeading(heading, HeadingKey::Enter);
+        for (int item = 0; item < exercise.ItemCount(); ++item) {
+            const ScreenRect area = exercise.DropArea(item % exercise.File().Columns + 1);
+            exercise.Drop(item, area.Left + area.Width / 2, area.Top);
+        }
+        exercise.Check();
+        exercise.ShowSolution();
+        for (int item = 0; item < exercise.ItemCount(); ++item)
+            exercise.ItemRect(item);
+    });
+}
+
+void FeedPrzenoszenie(std::string_view bytes) {
+    Refusable([&] {
+        const FixedWidthMeasure measure;
+        CountingRandom random;
+        PrzenoszenieExercise exercise(ParsePrzenoszenieFile(splitLines(bytes), "PR001_L.prz"), 60,
+                                      110, measure, random);
+        for (int e = 0; e < exercise.Count(); ++e) {
+            const ScreenRect field = exercise.FieldRect(e);
+            exercise.Drop(e, field.Left, field.Top);
+        }
+        exercise.Check();
+        exercise.ShowSolution();
+        for (int e = 0; e < exercise.Count(); ++e)
+            exercise.ExpressionRect(e);
     });
 }
 
@@ -304,6 +352,8 @@ constexpr std::array Entries{
     FuzzEntry{"wpisywaniewyr", FeedWpisywanieWyr},
     FuzzEntry{"wpisywanieedit", FeedWpisywanieEdit},
     FuzzEntry{"wpisywanie", FeedWpisywanie},
+    FuzzEntry{"dragdrop", FeedDragDrop},
+    FuzzEntry{"przenoszenie", FeedPrzenoszenie},
 };
 
 } // namespace
