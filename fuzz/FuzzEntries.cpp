@@ -1,7 +1,9 @@
 #include "FuzzEntries.h"
 
 #include "exercises/cofanie/CofanieLayout.h"
+#include "exercises/dragdrop/DragDropExercise.h"
 #include "exercises/przecinki/PrzecinkiLayout.h"
+#include "exercises/przenoszenie/PrzenoszenieExercise.h"
 #include "exercises/spacje/SpacjeExercise.h"
 #include "exercises/spacje/SpacjeFile.h"
 #include "exercises/truefalse/TrueFalseExercise.h"
@@ -271,6 +273,42 @@ void FeedCofanie(std::string_view bytes) {
     });
 }
 
+void FeedDragDrop(std::string_view bytes) {
+    Refusable([&] {
+        const FixedWidthMeasure measure;
+        CountingRandom random;
+        DragDropExercise exercise(ParseDragDropFile(splitLines(bytes), "DD001_F.ddr"), 60, 120,
+                                  measure, random);
+        for (const std::string& heading : exercise.File().Headings)
+            exercise.TypeHeading(heading, HeadingKey::Enter);
+        for (int item = 0; item < exercise.ItemCount(); ++item) {
+            const ScreenRect area = exercise.DropArea(item % exercise.File().Columns + 1);
+            exercise.Drop(item, area.Left + area.Width / 2, area.Top);
+        }
+        exercise.Check();
+        exercise.ShowSolution();
+        for (int item = 0; item < exercise.ItemCount(); ++item)
+            exercise.ItemRect(item);
+    });
+}
+
+void FeedPrzenoszenie(std::string_view bytes) {
+    Refusable([&] {
+        const FixedWidthMeasure measure;
+        CountingRandom random;
+        PrzenoszenieExercise exercise(ParsePrzenoszenieFile(splitLines(bytes), "PR001_L.prz"), 60,
+                                      110, measure, random);
+        for (int e = 0; e < exercise.Count(); ++e) {
+            const ScreenRect field = exercise.FieldRect(e);
+            exercise.Drop(e, field.Left, field.Top);
+        }
+        exercise.Check();
+        exercise.ShowSolution();
+        for (int e = 0; e < exercise.Count(); ++e)
+            exercise.ExpressionRect(e);
+    });
+}
+
 void FeedRegistry(std::string_view bytes) {
     const Lines lines = splitLines(bytes);
     const FaceList faces = FaceList::Parse(lines, "spis.txt", Ignore);
@@ -352,6 +390,8 @@ constexpr std::array Entries{
     FuzzEntry{"wpisywanie", FeedWpisywanie},
     FuzzEntry{"truefalse", FeedTrueFalse},
     FuzzEntry{"cofanie", FeedCofanie},
+    FuzzEntry{"dragdrop", FeedDragDrop},
+    FuzzEntry{"przenoszenie", FeedPrzenoszenie},
 };
 
 } // namespace

@@ -76,40 +76,65 @@ void WriteBenchFile(const QString& path, const std::string& bytes) {
 
 } // namespace
 
-void OpenExerciseRepeatedly(benchmark::State& state, int kindNumber,
-                            const std::string& cp1250File) {
+struct LoneExercise::Parts {
+    QTemporaryDir root;
+    SilentMessages messages;
+    ProgramPaths paths;
+    SharedServices services;
+    TMyImageList icons;
+    LoneSession session;
+    ScreenKit kit;
+    std::unique_ptr<ExerciseScreen> screen;
+    ExerciseFiles files;
+
+    Parts()
+        : paths(root.path() + QDir::separator(), messages)
+        , services(paths.ContentRoot(), messages)
+        , kit{paths, services, icons, session}
+        , files(root.path(), QStringLiteral("\\BENCH_F.fcs")) {}
+};
+
+LoneExercise::LoneExercise(int kindNumber, const std::string& cp1250File)
+    : m_parts(std::make_unique<Parts>()) {
     const KindRegistration* registration = RegistrationOf(kindNumber);
     if (!registration)
         throw std::invalid_argument("no registered kind " + std::to_string(kindNumber));
-    QTemporaryDir root;
     const ExerciseKind& kind = KindByNumber(kindNumber);
     // Kinds that wrap their text read the work area from the descriptor before they show.
     const std::string descriptor =
         std::string("Polecenie:20,20,500,MS Sans Serif,10,Bench\r\nRamka:44,112,496,330\r\n"
                     "Tlo:tlo01\r\nObrazki:   aaa\r\nTemat:   bench\r\nDobre rady: 0\r\nR: ") +
         kind.KindName + "\r\n";
+    const QTemporaryDir& root = m_parts->root;
     WriteBenchFile(root.filePath(QStringLiteral("BENCH_F.fcs")), descriptor);
     WriteBenchFile(root.filePath(QStringLiteral("BENCH_F") + QString::fromLatin1(kind.Extension)),
                    cp1250File);
+    m_parts->screen = registration->CreateScreen(m_parts->kit, m_parts->session, nullptr);
+    m_parts->screen->DXRamka->setGeometry(44, 112, 496, 330);
+}
 
-    SilentMessages messages;
-    ProgramPaths paths(root.path() + QDir::separator(), messages);
-    SharedServices services(paths.ContentRoot(), messages);
-    TMyImageList icons;
-    LoneSession session;
-    const ScreenKit kit{paths, services, icons, session};
-    const std::unique_ptr<ExerciseScreen> screen =
-        registration->CreateScreen(kit, session, nullptr);
-    screen->DXRamka->setGeometry(44, 112, 496, 330);
-    const ExerciseFiles files(root.path(), QStringLiteral("\\BENCH_F.fcs"));
-    QImage frame(screen->DXRamka->size(), QImage::Format_ARGB32_Premultiplied);
+LoneExercise::~LoneExercise() = default;
+
+ExerciseScreen& LoneExercise::Screen() {
+    return *m_parts->screen;
+}
+
+void LoneExercise::Open() {
+    m_parts->screen->ReadExercise(m_parts->files);
+    m_parts->screen->LoadExercise();
+}
+
+void OpenExerciseRepeatedly(benchmark::State& state, int kindNumber,
+                            const std::string& cp1250File) {
+    LoneExercise lone(kindNumber, cp1250File);
+    ExerciseScreen& screen = lone.Screen();
+    QImage frame(screen.DXRamka->size(), QImage::Format_ARGB32_Premultiplied);
 
     for (auto _ : state) {
-        screen->ReadExercise(files);
-        screen->LoadExercise();
+        lone.Open();
         // The screen within the work area: the paint box and whatever widgets a kind places
         // over it (question labels, answer boxes).
-        screen->render(&frame, QPoint(), QRegion(screen->DXRamka->geometry()));
+        screen.render(&frame, QPoint(), QRegion(screen.DXRamka->geometry()));
         benchmark::DoNotOptimize(frame.constBits());
     }
 }

@@ -1,7 +1,9 @@
 #include "KindRegistry.h"
 
 #include "exercises/cofanie/CofanieRegistration.h"
+#include "exercises/dragdrop/DragDropRegistration.h"
 #include "exercises/przecinki/PrzecinkiRegistration.h"
+#include "exercises/przenoszenie/PrzenoszenieRegistration.h"
 #include "exercises/spacje/SpacjeRegistration.h"
 #include "exercises/truefalse/TrueFalseRegistration.h"
 #include "exercises/wpisywanie/WpisywanieRegistration.h"
@@ -21,7 +23,8 @@ constexpr const KindRegistration* Registrations[] = {
     &SpacjeRegistration,        &ZazBlokiRegistration,       &ZazLitRegistration,
     &PrzecinkiRegistration,     &ZaznaczanieRegistration,    &WpisywanieWyr2Registration,
     &WpisywanieWyrRegistration, &WpisywanieEditRegistration, &WpisywanieRegistration,
-    &TrueFalseRegistration,     &CofanieRegistration,
+    &TrueFalseRegistration,     &CofanieRegistration,        &DragDropRegistration,
+    &PrzenoszenieRegistration,
 };
 
 } // namespace

@@ -158,6 +158,14 @@ void paintAnswerField(QPainter& p, QSize size) {
     p.fillRect(QRect(1, size.height() - 3, size.width() - 2, 2), QColor(225, 235, 250));
 }
 
+// The field beside a definition into which a word is dragged, stretched to each field: a pale
+// yellow slot with a warm frame, unlike the white boxes one types into.
+void paintDropField(QPainter& p, QSize size) {
+    p.fillRect(QRect(QPoint(0, 0), size), QColor(225, 160, 60));
+    p.fillRect(QRect(1, 1, size.width() - 2, size.height() - 2), QColor(255, 246, 205));
+    p.fillRect(QRect(1, 1, size.width() - 2, 2), QColor(240, 222, 170));
+}
+
 struct BackgroundRow {
     const char* path;
     QSize size;
@@ -173,6 +181,7 @@ const BackgroundRow BackgroundTable[] = {
     {"Back/Poprawne.bmp", {352, 115}, PaintAnswerPanel},
     {"Back/Poprawn2.bmp", {280, 76}, PaintPraisePanel},
     {"Back/_wp1_def.bmp", {120, 16}, paintAnswerField},
+    {"Back/_Prz_def.bmp", {120, 22}, paintDropField},
     // The exercises of every area name their background "tlo01"; each area has its own.
     {"1_FL/tlo01.bmp", {640, 480}, ExercisePage::PaintInflection},
     {"2_SK/tlo01.bmp", {640, 480}, ExercisePage::PaintSyntax},

@@ -30,6 +30,16 @@ std::vector<std::int16_t> chooserClick() {
                          .loudness = 0.45}));
 }
 
+// A soft wooden "tock" when a dragged word settles into a table cell: lower and rounder than
+// the answering tick, so it reads as putting something down.
+std::vector<std::int16_t> dropIntoCell() {
+    return ToPcm(Struck({.frequency = 440,
+                         .partials = {0.8, 0.3, 0.1},
+                         .decaySeconds = 0.03,
+                         .lengthSeconds = 0.12,
+                         .loudness = 0.5}));
+}
+
 // A kind "oh-oh" when an exercise ends below full marks: two soft, round notes a minor third
 // apart, the second sagging a little, as a voice does when it is sorry. It must comfort,
 // not scold, so there is no buzz and no sharp edge.
@@ -109,9 +119,8 @@ struct SoundRow {
 // "\Sound\Ok.wav", asked for at every check, is the same file as "\Sound\OK.wav": content
 // file names are matched without regard to letter case.
 const SoundRow SoundTable[] = {
-    {"Sound/OK.wav", answerTick},
-    {"Sound/klik.wav", chooserClick},
-    {"Sound/Bad.wav", gentleOhNo},
+    {"Sound/OK.wav", answerTick},    {"Sound/klik.wav", chooserClick},
+    {"Sound/OK2.wav", dropIntoCell}, {"Sound/Bad.wav", gentleOhNo},
     {"Sound/yeah.wav", cheer},
 };
 
