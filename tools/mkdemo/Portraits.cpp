@@ -72,7 +72,7 @@ const WriterLook Writers[] = {
     {"B_Prus",        "Bolesław Prus",         Umber,  Warm,  BrownHair, Hair::Combed,   Beard::Full,     Hat::None,     None,              {46, 46, 54},     Collar::Tie,        true},
     {"B_Konopnicka",  "Maria Konopnicka",      Slate,  Fair,  Auburn,    Hair::Bun,      Beard::None,     Hat::None,     None,              {44, 40, 58},     Collar::Lace,       false},
     {"B_Orzeszkowa",  "Eliza Orzeszkowa",      Wine,   Fair,  DarkHair,  Hair::Bun,      Beard::None,     Hat::None,     None,              {36, 40, 36},     Collar::Brooch,     false},
-    {"B_Tuwim",       "Julian Tuwim",          Teal,   Warm,  DarkHair,  Hair::Swept,    Beard::None,     Hat::None,     None,              {58, 62, 78},     Collar::Tie,        false},
+    {"B_Tuwim",       "Julian Tuwim",          Teal,   Warm,  DarkHair,  Hair::Combed,   Beard::None,     Hat::None,     None,              {58, 62, 78},     Collar::Tie,        false},
     {"B_Brzechwa",    "Jan Brzechwa",          Olive,  Ruddy, GreyHair,  Hair::Combed,   Beard::None,     Hat::None,     None,              {72, 58, 46},     Collar::BowTie,     false},
 };
 // clang-format on
@@ -418,6 +418,14 @@ void paintFrontHair(QPainter& p, const WriterLook& look) {
         wave.cubicTo(c.x() + 14, c.y() - 20, c.x() - 2, c.y() - 16, c.x() - 14, c.y() - 12);
         wave.quadTo(c.x() - 19, c.y() - 8, c.x() - 22, c.y());
         p.drawPath(wave);
+        // A Romantic forelock falling over the brow, and the sheen of the wave.
+        p.drawEllipse(c + QPointF(-9, -17), 7, 5);
+        p.setPen(Stroke(look.hair.lighter(170), 0.9));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath sheen;
+        sheen.moveTo(c.x() - 14, c.y() - 26);
+        sheen.quadTo(c.x() + 2, c.y() - 33, c.x() + 16, c.y() - 22);
+        p.drawPath(sheen);
         break;
     }
     case Hair::Balding:
