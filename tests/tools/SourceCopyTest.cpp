@@ -135,6 +135,63 @@ TEST_F(DemoSourceCopy, SettingsTemplateWithoutPlaceholderRefused) {
     }
 }
 
+// The page viewer reads the installed bytes by the charset a page declares, so a declaration
+// must match the Windows-1250 the copy writes.
+struct PageCase {
+    const char* name;
+    const char* source;  // UTF-8, as written in demo/content
+    const char* written; // the installed bytes; null when the page is refused
+    int refusedLine;
+};
+
+void PrintTo(const PageCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class InstalledPage : public DemoSourceCopy, public testing::WithParamInterface<PageCase> {};
+
+TEST_P(InstalledPage, CharsetDeclarationMatchesTheBytes) {
+    const PageCase& row = GetParam();
+    m_tree.write("demo/content/html/Strona.htm", row.source);
+    if (row.written) {
+        CopyDemoSources(trees());
+        EXPECT_EQ(readBytes(m_tree.path() / "Zelmora-CD/html/Strona.htm"), row.written);
+        return;
+    }
+    try {
+        CopyDemoSources(trees());
+        FAIL() << "the page was accepted";
+    } catch (const ContentError& error) {
+        EXPECT_EQ(error.file(), (m_tree.path() / "demo/content/html/Strona.htm").string());
+        EXPECT_EQ(error.line(), row.refusedLine);
+    }
+    EXPECT_FALSE(std::filesystem::exists(m_tree.path() / "Zelmora-CD/html"));
+    EXPECT_FALSE(std::filesystem::exists(m_tree.path() / "Zelmora/Ravozore"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, InstalledPage,
+    testing::Values(
+        PageCase{"WithoutDeclaration", "<p>Żaba</p>\n",
+                 "<p>\xAF"
+                 "aba</p>\r\n",
+                 0},
+        PageCase{"WindowsInHttpEquiv",
+                 "<head>\n<META HTTP-EQUIV=\"Content-Type\" "
+                 "CONTENT=\"text/html; charset=Windows-1250\">\n</head>ż\n",
+                 "<head>\r\n<META HTTP-EQUIV=\"Content-Type\" "
+                 "CONTENT=\"text/html; charset=Windows-1250\">\r\n</head>\xBF\r\n",
+                 0},
+        PageCase{"WindowsInShortForm", "<meta charset=cp1250>\n", "<meta charset=cp1250>\r\n", 0},
+        PageCase{"Utf8InShortForm", "<html>\n<head>\n<meta charset=\"utf-8\">\n", nullptr, 3},
+        PageCase{"Utf8InHttpEquiv",
+                 "<head>\n<meta http-equiv=\"Content-Type\"\n content=\"text/html; "
+                 "charset=UTF-8\">\n",
+                 nullptr, 3},
+        PageCase{"CharsetOutsideMetaIgnored", "<p>charset=utf-8</p>\n", "<p>charset=utf-8</p>\r\n",
+                 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(PupilData, LoginFolderAndFaceListOnly) {
     for (const char* kept : {"Login/Logosy.txt", "LOGIN/ania/dane.txt", "facjaty/SPIS.txt"})
         EXPECT_TRUE(IsPupilData(QString::fromLatin1(kept))) << kept;

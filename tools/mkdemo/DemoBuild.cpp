@@ -9,6 +9,8 @@
 #include "mkdemo/LoginPictures.h"
 #include "mkdemo/MainRoomAssets.h"
 #include "mkdemo/NarratorPictures.h"
+#include "mkdemo/Portraits.h"
+#include "mkdemo/ReferencePictures.h"
 #include "mkdemo/Sounds.h"
 #include "mkdemo/SourceCopy.h"
 #include "mkdemo/SpokenAdvice.h"
@@ -22,7 +24,7 @@ int BuildDemo(const DemoTrees& trees, const QString& generator) {
     for (std::vector<GeneratedAsset> subject :
          {IconAssets(), BackgroundAssets(), SoundAssets(), SpokenAdviceAssets(trees.source),
           TopTenAssets(), ChooserPictureAssets(), FaceAssets(), LoginAssets(), MainRoomAssets(),
-          NarratorAssets(), GuidancePanelAssets()}) {
+          NarratorAssets(), GuidancePanelAssets(), ReferencePictureAssets(), PortraitAssets()}) {
         assets.insert(assets.end(), std::make_move_iterator(subject.begin()),
                       std::make_move_iterator(subject.end()));
     }

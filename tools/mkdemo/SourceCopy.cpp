@@ -51,6 +51,11 @@ QByteArray installedSettings(const QByteArray& source, const std::string& source
         joinCrLf(InstalledSettings(templateLines, existingLines, contentRoot, sourceName)));
 }
 
+bool isPage(const QString& relative) {
+    const QString extension = QFileInfo(relative).suffix().toLower();
+    return extension == QLatin1String("htm") || extension == QLatin1String("html");
+}
+
 // Reads and converts one source tree; files that must be kept are left out of the plan.
 void planTree(const QString& sourceFolder, const QString& targetRoot, bool isInstallTree,
               const QString& contentRoot, std::vector<PlannedFile>& plan) {
@@ -63,9 +68,11 @@ void planTree(const QString& sourceFolder, const QString& targetRoot, bool isIns
         const QByteArray bytes = ReadWholeFile(source);
         if (isInstallTree && relative.compare(SettingsFileName, Qt::CaseInsensitive) == 0)
             plan.push_back({target, installedSettings(bytes, sourceName, target, contentRoot)});
-        else if (IsTextFile(relative))
+        else if (IsTextFile(relative)) {
+            if (isPage(relative))
+                CheckPageCharset(bytes, sourceName);
             plan.push_back({target, toBytes(ToWindowsText(bytes, sourceName))});
-        else
+        } else
             plan.push_back({target, bytes});
     }
 }

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -34,6 +35,15 @@ std::string unencodableCharacter(const QString& line) {
                    " has no Windows-1250 code; write it differently";
     }
     return "a character has no Windows-1250 code";
+}
+
+std::string asciiLower(QByteArrayView text) {
+    std::string lower(text.data(), static_cast<std::size_t>(text.size()));
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lower;
 }
 
 } // namespace
@@ -70,4 +80,32 @@ std::string ToWindowsText(QByteArrayView utf8, const std::string& fileName) {
         lines.push_back(ToCp1250(line));
     }
     return joinCrLf(lines);
+}
+
+void CheckPageCharset(QByteArrayView utf8, const std::string& fileName) {
+    const std::string page = asciiLower(utf8);
+    const std::string_view key = "charset=";
+    for (std::size_t meta = page.find("<meta"); meta != std::string::npos;
+         meta = page.find("<meta", meta + 1)) {
+        const std::size_t tagEnd = std::min(page.find('>', meta), page.size());
+        const std::size_t at = page.find(key, meta);
+        if (at == std::string::npos || at > tagEnd)
+            continue;
+        std::size_t start = at + key.size();
+        while (start < tagEnd && (page[start] == '"' || page[start] == '\''))
+            ++start;
+        std::size_t end = start;
+        while (end < tagEnd && std::string_view("\"' ;/>").find(page[end]) == std::string::npos)
+            ++end;
+        const std::string declared = page.substr(start, end - start);
+        if (declared == "windows-1250" || declared == "cp1250")
+            continue;
+        const int line =
+            1 +
+            static_cast<int>(std::count(page.begin(), page.begin() + static_cast<long>(at), '\n'));
+        throw ContentError(fileName, line,
+                           "the page declares the character set \"" + declared +
+                               "\" but is installed as Windows-1250; declare "
+                               "charset=windows-1250");
+    }
 }
