@@ -31,6 +31,7 @@
 #include "shell/TextLines.h"
 #include "support/FixedWidthMeasure.h"
 #include "users/FaceList.h"
+#include "users/RandomSource.h"
 #include "users/ResultTable.h"
 #include "users/UserRegistry.h"
 
@@ -272,6 +273,14 @@ void FeedCofanie(std::string_view bytes) {
         const CofanieLayout solved(exercise, 200, measure);
     });
 }
+
+class CountingRandom final : public RandomSource {
+public:
+    int Draw(int low, int high) override { return low + (m_next++ % (high - low + 1)); }
+
+private:
+    int m_next = 0;
+};
 
 void FeedDragDrop(std::string_view bytes) {
     Refusable([&] {
