@@ -2,6 +2,7 @@
 
 #include "users/RandomSource.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -24,6 +25,28 @@ void Shuffle(std::vector<UstawianieEntry>& column, RandomSource& random) {
 
 } // namespace
 
+void UstawianieExercise::AvoidSolvedStart(RandomSource& random) {
+    for (int row = 0; row < RowCount(); ++row) {
+        if (!RowRight(row))
+            return;
+    }
+    std::vector<UstawianieEntry>& right = m_columns[1];
+    const auto otherText = [&right](const UstawianieEntry& entry) {
+        return entry.Text != right.front().Text;
+    };
+    if (std::ranges::none_of(right, otherText))
+        return;
+    const int count = RowCount();
+    const auto a = static_cast<std::size_t>(random.Draw(0, count - 1));
+    for (int step = 1; step < count; ++step) {
+        const auto b = (a + static_cast<std::size_t>(step)) % right.size();
+        if (right[b].Text != right[a].Text) {
+            std::swap(right[a], right[b]);
+            return;
+        }
+    }
+}
+
 UstawianieExercise::UstawianieExercise(std::vector<UstawianiePair> pairs, RandomSource& random)
     : m_pairs(std::move(pairs))
     , m_locked(m_pairs.size(), false)
@@ -36,6 +59,7 @@ UstawianieExercise::UstawianieExercise(std::vector<UstawianiePair> pairs, Random
     }
     for (auto& column : m_columns)
         Shuffle(column, random);
+    AvoidSolvedStart(random);
     for (auto& colours : m_colours)
         colours.assign(m_pairs.size(), ItemColour::Black);
 }

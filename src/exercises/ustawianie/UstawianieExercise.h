@@ -43,7 +43,8 @@ class UstawianieExercise {
 public:
     // `pairs` as ParseUstawianieFile gives them: 1 to 10 of them; anything else is refused with
     // std::invalid_argument. Each column is shuffled with 3 × N swaps of two different
-    // positions; a single pair has nothing to swap with and stays as it is.
+    // positions; a single pair has nothing to swap with and stays as it is. Columns that come
+    // out already matched are set wrong by one more swap in the right column.
     UstawianieExercise(std::vector<UstawianiePair> pairs, RandomSource& random);
 
     int RowCount() const { return static_cast<int>(m_pairs.size()); }
@@ -85,6 +86,12 @@ private:
     std::optional<int> m_left;
     std::optional<int> m_right;
     Order m_order = Order::LeftFirst;
+
+    // Both columns take the same number of swaps, so the rows always differ from the pairs by
+    // an even arrangement: two pairs would always start solved, more now and then. A pupil is
+    // never given a solved exercise while two right items differ: the item at a drawn row
+    // changes places with the next one of another text.
+    void AvoidSolvedStart(RandomSource& random);
 
     static std::size_t Index(UstawianieColumn column) {
         return column == UstawianieColumn::Left ? 0 : 1;

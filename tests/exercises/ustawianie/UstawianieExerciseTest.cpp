@@ -18,8 +18,8 @@ std::vector<UstawianiePair> PairsOf(const std::vector<std::pair<std::string, std
     return pairs;
 }
 
-// Four pairs A-a … D-d, left as they were read: twelve swaps of the first two items give each
-// column back its own order.
+// Four pairs A-a … D-d: twelve swaps of the first two items give each column back its own
+// order, and the last two right items then trade places so as not to start solved.
 struct Unshuffled {
     ScriptedRandom random;
     UstawianieExercise exercise;
@@ -32,6 +32,7 @@ struct Unshuffled {
         for (int column = 0; column < 2; ++column)
             for (int swap = 0; swap < 3 * count; ++swap)
                 random.Script({0, 1});
+        random.Script({count - 2});
         return 0;
     }
 };
@@ -89,6 +90,31 @@ TEST(UstawianieExercise, ASinglePairLoadsWithoutAShuffle) {
     EXPECT_TRUE(exercise.Check());
 }
 
+TEST(UstawianieExercise, NeverStartsSolvedWhileTwoRightTextsDiffer) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> pairs;
+        std::vector<int> extraDraws;
+        const char* right;
+    } cases[] = {
+        // Six swaps of the only two positions give each column back as it was.
+        {"two pairs", {{"A", "a"}, {"B", "b"}}, {1}, "ba"},
+        {"the next item of another text", {{"A", "a"}, {"B", "a"}, {"C", "c"}}, {0}, "caa"},
+        {"the search goes round", {{"A", "a"}, {"B", "b"}, {"C", "b"}}, {2}, "bba"},
+        {"nothing to change", {{"A", "x"}, {"B", "x"}}, {}, "xx"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedRandom random;
+        for (int draw = 0; draw < 2 * 3 * static_cast<int>(c.pairs.size()); ++draw)
+            random.Script({0, 1});
+        random.Script(c.extraDraws);
+        UstawianieExercise exercise(PairsOf(c.pairs), random);
+        EXPECT_TRUE(random.Exhausted());
+        EXPECT_EQ(Texts(exercise, Column::Right), c.right);
+    }
+}
+
 struct ClickCase {
     const char* name;
     // One click per pair of characters: column ('L' or 'R') and row digit; "|" makes the
@@ -102,21 +128,21 @@ struct ClickCase {
 };
 
 const ClickCase ClickCases[] = {
-    {"two left clicks only move the red selection", "L0L2", "ABCD", "abcd", "KKRK", "KKKK", false},
-    {"two right clicks only move the red selection", "R3R1", "ABCD", "abcd", "KKKK", "KRKK", false},
-    {"both columns chosen: shown red, moved only later", "L0R2", "ABCD", "abcd", "RKKK", "KKRK",
+    {"two left clicks only move the red selection", "L0L2", "ABCD", "abdc", "KKRK", "KKKK", false},
+    {"two right clicks only move the red selection", "R3R1", "ABCD", "abdc", "KKKK", "KRKK", false},
+    {"both columns chosen: shown red, moved only later", "L0R2", "ABCD", "abdc", "RKKK", "KKRK",
      true},
-    {"the neighbour keeps the texts and the row turns blue", "L1R1|", "ABCD", "abcd", "KBKK",
+    {"the neighbour keeps the texts and the row turns blue", "L1R1|", "ABCD", "abdc", "KBKK",
      "KBKK", false},
-    {"left first: the right item comes into the left one's row", "L0R2|", "ABCD", "cbad", "BKKK",
+    {"left first: the right item comes into the left one's row", "L0R2|", "ABCD", "dbac", "BKKK",
      "BKKK", false},
-    {"right first: the left item comes into the right one's row", "R3L1|", "ADCB", "abcd", "KKKB",
+    {"right first: the left item comes into the right one's row", "R3L1|", "ADCB", "abdc", "KKKB",
      "KKKB", false},
-    {"a left selection changed before the right click", "L0L3R1|", "ABCD", "adcb", "KKKB", "KKKB",
+    {"a left selection changed before the right click", "L0L3R1|", "ABCD", "acdb", "KKKB", "KKKB",
      false},
-    {"an item pushed out of a blue row turns black", "L0R1|L2R0|", "ABCD", "cabd", "BKBK", "KKBK",
+    {"an item pushed out of a blue row turns black", "L0R1|L2R0|", "ABCD", "dabc", "BKBK", "KKBK",
      false},
-    {"clicks while a pair waits are ignored", "L0R1L2R3", "ABCD", "abcd", "RKKK", "KRKK", true},
+    {"clicks while a pair waits are ignored", "L0R1L2R3", "ABCD", "abdc", "RKKK", "KRKK", true},
 };
 
 TEST(UstawianieExercise, PairsTheItemClickedSecondWithTheOneClickedFirst) {
@@ -144,12 +170,9 @@ TEST(UstawianieExercise, PairsTheItemClickedSecondWithTheOneClickedFirst) {
 TEST(UstawianieExercise, TheCheckLocksTheRightRowsAndTheyIgnoreClicks) {
     Unshuffled fixture;
     UstawianieExercise& exercise = fixture.exercise;
-    // Rows 0 and 3 right; rows 1 and 2 hold each other's partners.
-    exercise.Click(Column::Left, 1);
-    exercise.Click(Column::Right, 2);
-    exercise.MakePair();
+    // Rows 0 and 1 right; rows 2 and 3 hold each other's partners.
     EXPECT_FALSE(exercise.Check());
-    const bool locked[] = {true, false, false, true};
+    const bool locked[] = {true, true, false, false};
     for (int row = 0; row < 4; ++row) {
         SCOPED_TRACE(row);
         EXPECT_EQ(exercise.Locked(row), locked[row]);
@@ -160,15 +183,15 @@ TEST(UstawianieExercise, TheCheckLocksTheRightRowsAndTheyIgnoreClicks) {
         int row;
         ItemClick result;
     } clicks[] = {
-        {Column::Left, 0, ItemClick::Ignored},   {Column::Right, 3, ItemClick::Ignored},
-        {Column::Right, 1, ItemClick::Selected}, {Column::Left, 3, ItemClick::Ignored},
+        {Column::Left, 0, ItemClick::Ignored},   {Column::Right, 1, ItemClick::Ignored},
+        {Column::Right, 3, ItemClick::Selected}, {Column::Left, 1, ItemClick::Ignored},
         {Column::Left, 2, ItemClick::PairReady},
     };
     for (const auto& click : clicks)
         EXPECT_EQ(exercise.Click(click.column, click.row), click.result);
     exercise.MakePair();
-    EXPECT_EQ(Texts(exercise, Column::Left), "ACBD");
-    EXPECT_EQ(Texts(exercise, Column::Right), "acbd");
+    EXPECT_EQ(Texts(exercise, Column::Left), "ABDC");
+    EXPECT_EQ(Texts(exercise, Column::Right), "abdc");
     EXPECT_TRUE(exercise.Check());
 }
 
@@ -203,14 +226,13 @@ TEST(UstawianieExercise, TheSolutionGivesEveryLeftItemItsOwnPartner) {
         SCOPED_TRACE(c.name);
         Unshuffled fixture(PairsOf(c.pairs));
         UstawianieExercise& exercise = fixture.exercise;
-        // Turn the first three right items round, lock the last row, then solve.
+        // Turn the right items round, check, then solve.
         for (const auto& [left, right] : {std::pair{0, 1}, std::pair{1, 2}}) {
             exercise.Click(Column::Left, left);
             exercise.Click(Column::Right, right);
             exercise.MakePair();
         }
         EXPECT_FALSE(exercise.Check());
-        EXPECT_TRUE(exercise.Locked(3));
         std::string before = Texts(exercise, Column::Right);
         exercise.ShowSolution();
         std::string after = Texts(exercise, Column::Right);
