@@ -107,8 +107,11 @@ CheckOutcome TCW_UstawianieForm::EvaluateAnswers() {
 }
 
 void TCW_UstawianieForm::HideAnsweringControls() {
-    // The items stay on show; once over, nothing of them answers a click any more.
+    // The items stay on show; once over, none of them is red or answers a click any more.
     FinishWaitingPair();
+    if (m_exercise)
+        m_exercise->DropSelection();
+    ShowRows();
     for (TFreshOnMouse* item : lbl)
         item->setCursor(Qt::ArrowCursor);
 }

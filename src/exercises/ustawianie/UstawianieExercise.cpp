@@ -108,6 +108,11 @@ void UstawianieExercise::MakePair() {
     m_right.reset();
 }
 
+void UstawianieExercise::DropSelection() {
+    m_left.reset();
+    m_right.reset();
+}
+
 bool UstawianieExercise::RowRight(int row) const {
     const auto index = static_cast<std::size_t>(row);
     const UstawianiePair& own = m_pairs[static_cast<std::size_t>(m_columns[0].at(index).Pair)];
@@ -145,6 +150,5 @@ void UstawianieExercise::ShowSolution() {
         }
         m_lines[row] = PairLine::Solution;
     }
-    m_left.reset();
-    m_right.reset();
+    DropSelection();
 }

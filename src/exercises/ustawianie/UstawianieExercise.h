@@ -65,6 +65,8 @@ public:
     // with what stood there), turns that row blue and the row it left black, and clears both
     // selections. Does nothing when no pairing waits.
     void MakePair();
+    // Forgets a selection that waits for its other half, as when the exercise ends.
+    void DropSelection();
 
     // Whether the row's right item is the right text of its left item's pair. Compared by
     // text, so two pairs with the same right text may take either of the two items.

@@ -168,11 +168,15 @@ TEST_F(UstawianieFixture, TheCheckLocksRightRowsAndJoinsThemWithALine) {
 
 TEST_F(UstawianieFixture, ThreeWrongChecksGiveUpAndTheSolutionShowsEveryPair) {
     makeFirstRowWrong(1);
+    // A selection left waiting when the exercise ends is not left red.
+    click(Column::Right, 2);
     for (int check = 0; check < 3; ++check)
         QTest::mouseClick(screen->btn_sprawdz, Qt::LeftButton);
     EXPECT_TRUE(screen->Finished);
     EXPECT_EQ(screen->Attempts, 4);
     EXPECT_EQ(item(Column::Left, 0)->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_FALSE(exercise().Selection(Column::Right).has_value());
+    EXPECT_NE(colourOf(Column::Right, 2), QColor(255, 0, 0));
 
     TPodsumowanieForm& summary = program.PodsumowanieForm();
     ASSERT_TRUE(summary.isVisible());
