@@ -8,6 +8,8 @@
 #include "exercises/spacje/SpacjeFile.h"
 #include "exercises/truefalse/TrueFalseExercise.h"
 #include "exercises/truefalse/TrueFalseLayout.h"
+#include "exercises/ustawianie/UstawianieExercise.h"
+#include "exercises/ustawianie/UstawianieLayout.h"
 #include "exercises/wpisywanie/WpisywanieExercise.h"
 #include "exercises/wpisywanie/WpisywanieLayout.h"
 #include "exercises/wpisywanieedit/WpisywanieEditExercise.h"
@@ -318,6 +320,46 @@ void FeedPrzenoszenie(std::string_view bytes) {
     });
 }
 
+void FeedUstawianie(std::string_view bytes) {
+    // Draws come from the input itself, so that a finding replays the same shuffle.
+    class BytesRandom final : public RandomSource {
+    public:
+        explicit BytesRandom(std::string_view bytes)
+            : m_bytes(bytes) {}
+        int Draw(int low, int high) override {
+            const auto byte = m_bytes.empty() ? m_next++ : m_bytes[m_next++ % m_bytes.size()];
+            return low + static_cast<unsigned char>(byte) % (high - low + 1);
+        }
+
+    private:
+        std::string_view m_bytes;
+        std::size_t m_next = 0;
+    };
+    Refusable([&] {
+        std::vector<UstawianiePair> pairs = ParseUstawianieFile(splitLines(bytes), "UST01_SL.ust");
+        UstawianieLayout(pairs, FixedWidthMeasure(), 40, 120).RequireOnStage(pairs, "UST01_SL.ust");
+        BytesRandom random(bytes);
+        UstawianieExercise exercise(std::move(pairs), random);
+        // The pupil's clicks, also from the input: a column by the low bit, a row by the rest.
+        for (std::size_t k = 0; k < std::min<std::size_t>(bytes.size(), 64); ++k) {
+            const auto byte = static_cast<unsigned char>(bytes[k]);
+            const UstawianieColumn column =
+                byte % 2 == 0 ? UstawianieColumn::Left : UstawianieColumn::Right;
+            if (exercise.Click(column, (byte / 2) % exercise.RowCount()) == ItemClick::PairReady)
+                exercise.MakePair();
+            if (byte % 7 == 0)
+                exercise.Check();
+        }
+        exercise.Check();
+        exercise.ShowSolution();
+        // The solution may only rearrange the right column, and must complete every row.
+        for (int row = 0; row < exercise.RowCount(); ++row) {
+            if (!exercise.RowRight(row))
+                std::abort();
+        }
+    });
+}
+
 void FeedRegistry(std::string_view bytes) {
     const Lines lines = splitLines(bytes);
     const FaceList faces = FaceList::Parse(lines, "spis.txt", Ignore);
@@ -401,6 +443,7 @@ constexpr std::array Entries{
     FuzzEntry{"cofanie", FeedCofanie},
     FuzzEntry{"dragdrop", FeedDragDrop},
     FuzzEntry{"przenoszenie", FeedPrzenoszenie},
+    FuzzEntry{"ustawianie", FeedUstawianie},
 };
 
 } // namespace

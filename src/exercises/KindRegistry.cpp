@@ -6,6 +6,7 @@
 #include "exercises/przenoszenie/PrzenoszenieRegistration.h"
 #include "exercises/spacje/SpacjeRegistration.h"
 #include "exercises/truefalse/TrueFalseRegistration.h"
+#include "exercises/ustawianie/UstawianieRegistration.h"
 #include "exercises/wpisywanie/WpisywanieRegistration.h"
 #include "exercises/wpisywanieedit/WpisywanieEditRegistration.h"
 #include "exercises/wpisywaniewyr/WpisywanieWyrRegistration.h"
@@ -24,7 +25,7 @@ constexpr const KindRegistration* Registrations[] = {
     &PrzecinkiRegistration,     &ZaznaczanieRegistration,    &WpisywanieWyr2Registration,
     &WpisywanieWyrRegistration, &WpisywanieEditRegistration, &WpisywanieRegistration,
     &TrueFalseRegistration,     &CofanieRegistration,        &DragDropRegistration,
-    &PrzenoszenieRegistration,
+    &PrzenoszenieRegistration,  &UstawianieRegistration,
 };
 
 } // namespace
