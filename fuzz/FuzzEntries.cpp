@@ -3,6 +3,8 @@
 #include "exercises/przecinki/PrzecinkiLayout.h"
 #include "exercises/spacje/SpacjeExercise.h"
 #include "exercises/spacje/SpacjeFile.h"
+#include "exercises/truefalse/TrueFalseExercise.h"
+#include "exercises/truefalse/TrueFalseLayout.h"
 #include "exercises/wpisywanie/WpisywanieExercise.h"
 #include "exercises/wpisywanie/WpisywanieLayout.h"
 #include "exercises/wpisywanieedit/WpisywanieEditExercise.h"
@@ -69,6 +71,23 @@ void FeedSpacje(std::string_view bytes) {
         for (int line = 0; line < exercise.LineCount(); ++line) {
             exercise.SelectLine(line);
             exercise.SetCurrentText(exercise.Line(line).Given);
+        }
+        exercise.Check();
+        exercise.ShowSolution();
+    });
+}
+
+void FeedTrueFalse(std::string_view bytes) {
+    Refusable([&] {
+        TrueFalseFile file = ParseTrueFalseFile(splitLines(bytes), "TF001_F.tf");
+        const TrueFalseLayout layout(file, 40, 150, FixedWidthMeasure());
+        layout.RequireOnStage(file, "TF001_F.tf");
+        TrueFalseExercise exercise(std::move(file));
+        for (int k = 0; k < exercise.StatementCount(); ++k) {
+            const MarkColumn column = k % 2 == 0 ? MarkColumn::True : MarkColumn::False;
+            exercise.MouseEnter(k, column);
+            exercise.Click(k, column);
+            exercise.MouseLeave(k, column);
         }
         exercise.Check();
         exercise.ShowSolution();
@@ -304,6 +323,7 @@ constexpr std::array Entries{
     FuzzEntry{"wpisywaniewyr", FeedWpisywanieWyr},
     FuzzEntry{"wpisywanieedit", FeedWpisywanieEdit},
     FuzzEntry{"wpisywanie", FeedWpisywanie},
+    FuzzEntry{"truefalse", FeedTrueFalse},
 };
 
 } // namespace

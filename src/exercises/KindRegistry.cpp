@@ -2,6 +2,7 @@
 
 #include "exercises/przecinki/PrzecinkiRegistration.h"
 #include "exercises/spacje/SpacjeRegistration.h"
+#include "exercises/truefalse/TrueFalseRegistration.h"
 #include "exercises/wpisywanie/WpisywanieRegistration.h"
 #include "exercises/wpisywanieedit/WpisywanieEditRegistration.h"
 #include "exercises/wpisywaniewyr/WpisywanieWyrRegistration.h"
@@ -19,6 +20,7 @@ constexpr const KindRegistration* Registrations[] = {
     &SpacjeRegistration,        &ZazBlokiRegistration,       &ZazLitRegistration,
     &PrzecinkiRegistration,     &ZaznaczanieRegistration,    &WpisywanieWyr2Registration,
     &WpisywanieWyrRegistration, &WpisywanieEditRegistration, &WpisywanieRegistration,
+    &TrueFalseRegistration,
 };
 
 } // namespace

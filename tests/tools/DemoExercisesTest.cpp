@@ -4,6 +4,8 @@
 #include "exercises/ExerciseKinds.h"
 #include "exercises/KindRegistry.h"
 #include "exercises/spacje/SpacjeFile.h"
+#include "exercises/truefalse/TrueFalseFile.h"
+#include "exercises/truefalse/TrueFalseLayout.h"
 #include "exercises/zazlit/ZazLitExercise.h"
 #include "exercises/zazlit/ZazLitFile.h"
 #include "exercises/zazlit/ZazLitLayout.h"
@@ -52,13 +54,11 @@ QString fragmentOf(const QString& path) {
     return QLatin1Char('\\') + QDir(InstallRoot).relativeFilePath(path).replace('/', '\\');
 }
 
-// The choice kinds (true or false, single choice, multiple choice) are written in their own
-// branches. The literature tests already hold positions of them; until those kinds are
-// registered their files are only required to be where the launcher looks. Every other kind
-// must have its screen.
+// The single and the multiple choice kinds are written in their own branches. The literature
+// tests already hold positions of them; until those kinds are registered their files are only
+// required to be where the launcher looks. Every other kind must have its screen.
 bool awaitsItsScreen(const ExerciseKind& kind) {
-    return !RegistrationOf(kind.KindNumber) &&
-           (kind.KindNumber == 5 || kind.KindNumber == 7 || kind.KindNumber == 19);
+    return !RegistrationOf(kind.KindNumber) && (kind.KindNumber == 7 || kind.KindNumber == 19);
 }
 
 // The kind a descriptor names, reported as a test failure when the program could not run it.
@@ -398,6 +398,48 @@ TEST(DemoLetterMarkingExercises, HaveLettersToMarkAllWithinTheirWorkArea) {
         EXPECT_GE(darkest(background, onStage), 200) << where << ": under the passage";
         EXPECT_LE(instructionBox(*descriptor).bottom(), descriptor->WorkAreaTop)
             << where << ": the instruction runs into the passage";
+    }
+}
+
+// The headings stand between the instruction and the statements, and everything of the
+// exercise on a light part of the background.
+TEST(DemoTrueFalseExercises, StandBelowTheInstructionOnALightBackground) {
+    InstallFontSubstitutions();
+    const QtTextMeasure headingFont(PixelFont(QStringLiteral("MS Sans Serif"), 11, true));
+    const QStringList files = filesBelowInstallation(QStringLiteral("*.tf"));
+    EXPECT_GE(files.size(), 3);
+    for (const QString& path : files) {
+        const std::string where = path.toStdString();
+        std::optional<TrueFalseFile> exercise;
+        try {
+            exercise.emplace(ParseTrueFalseFile(FileLines(path), where));
+        } catch (const ContentError& error) {
+            ADD_FAILURE() << error.what();
+            continue;
+        }
+        const QString descriptorPath = path.left(path.size() - 3) + QStringLiteral(".fcs");
+        const std::optional<ExerciseDescriptor> descriptor = readDescriptor(descriptorPath);
+        ASSERT_TRUE(descriptor) << where;
+        EXPECT_EQ(descriptor->KindName, "TrueFalse") << where;
+        const TrueFalseLayout layout(*exercise, descriptor->WorkAreaLeft, descriptor->WorkAreaTop,
+                                     headingFont);
+        QRect headings;
+        for (const std::vector<ScreenRect>& lines : layout.Headings) {
+            for (const ScreenRect& line : lines)
+                headings |= QRect(line.Left, line.Top, line.Width, line.Height);
+        }
+        QRect rows;
+        for (const TrueFalseRowPlace& row : layout.Rows) {
+            const ScreenRect& statement = row.Statement;
+            rows |= QRect(statement.Left, statement.Top, statement.Width, statement.Height);
+            for (const ScreenRect& mark : row.Marks)
+                rows |= QRect(mark.Left, mark.Top, mark.Width, mark.Height);
+        }
+        EXPECT_LT(instructionBox(*descriptor).bottom(), headings.top())
+            << where << ": the instruction runs into the headings";
+        const QImage background = backgroundOf(descriptorPath, *descriptor);
+        ASSERT_EQ(background.size(), QSize(640, 480)) << where;
+        EXPECT_GE(darkest(background, headings | rows), 200) << where << ": under the exercise";
     }
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "navigation/ExerciseDescriptor.h"
+
+#include <QString>
+
+#include <optional>
+
+// The descriptor of the same base name beside an exercise file, for a check that needs the
+// work area without the launcher: empty when there is none. A descriptor that cannot be read
+// raises its ContentError.
+std::optional<ExerciseDescriptor> DescriptorBeside(const QString& exerciseFilePath);
