@@ -3,16 +3,20 @@
 #include "controls/TransparentButton.h"
 #include "exercises/ExerciseKinds.h"
 #include "exercises/spacje/FrmCw_Spacje.h"
+#include "exercises/wpisywanie/FrmCw_Wpisywanie.h"
+#include "exercises/wpisywanie/WpisywanieExercise.h"
 #include "guidance/FrmPoprawne.h"
 #include "guidance/FrmPoprawne2.h"
 #include "navigation/ExerciseFolders.h"
 #include "navigation/FrmMain.h"
 #include "navigation/FrmWybCwicz.h"
+#include "navigation/FrmWybTestLit.h"
 #include "navigation/Launcher.h"
 #include "platform/Codec.h"
 #include "platform/TextFiles.h"
 #include "shell/FrmZapytanie.h"
 #include "support/DemoProgram.h"
+#include "support/TypedKeys.h"
 #include "support/WhenShown.h"
 #include "users/FrmLogin.h"
 #include "users/FrmNewLogin.h"
@@ -21,6 +25,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -103,6 +108,99 @@ TEST(EndToEnd, APupilSolvesASpacesExerciseAndFindsThePointsSaved) {
     EXPECT_NE(row.find("=1=" + std::to_string(4 * ReadWeight(weight).value()) + "="),
               std::string::npos)
         << row;
+}
+
+// Key by key into the open answer box of a typed-answers screen, as a keyboard sends them, then
+// Enter, which opens the next box.
+void TypeAnswer(TCW_WpisywanieForm& screen, const QString& text) {
+    QPlainTextEdit* open = nullptr;
+    for (QPlainTextEdit* edit : screen.Edit) {
+        if (edit->isVisible())
+            open = edit;
+    }
+    ASSERT_NE(open, nullptr);
+    TypeKeyByKey(open, text);
+    QTest::keyClick(open, Qt::Key_Return);
+}
+
+// The literature tests as a pupil finds them from the room: the chooser lists every test whose
+// positions lie in the literature folder, the ballads test opens with typed answers, and once
+// they are right "Następne ćwiczenie" opens the next position, a screen of another kind.
+TEST(EndToEnd, APupilStartsALiteratureTestAndMovesOnToItsNextPosition) {
+    DemoProgram demo;
+    Program& program = demo.program;
+    ASSERT_TRUE(demo.Start()) << demo.Messages();
+    SignUp(program, "Ewa");
+    ASSERT_EQ(program.SignedInPupil().Name, "Ewa") << demo.Messages();
+
+    const ExerciseCatalogue& catalogue = program.Catalogue();
+    QStringList literatureTests;
+    int ballads = 0;
+    for (int entry = 1; entry <= catalogue.Count(); ++entry) {
+        const CatalogueEntry& candidate = catalogue.Entry(entry);
+        if (IsTestTitle(candidate.EntryTitle) &&
+            ComponentFolder(candidate.EntryName) == LiteraturaFolder)
+            literatureTests << FromCp1250(candidate.EntryTitle);
+        if (candidate.EntryName == "LIT01")
+            ballads = entry;
+    }
+    EXPECT_GE(literatureTests.size(), 2);
+    ASSERT_GT(ballads, 0);
+
+    TWybTestLitForm& chooser = program.WybTestLitForm();
+    const WhenShown choose(chooser, [&] {
+        QStringList rows;
+        int balladsRow = -1;
+        for (int row = 0; row < chooser.ListBox1->count(); ++row) {
+            rows << chooser.ListBox1->item(row)->text();
+            if (chooser.ListBox1->ItemValue(row) == ballads)
+                balladsRow = row;
+        }
+        EXPECT_EQ(rows, literatureTests);
+        ASSERT_GE(balladsRow, 0);
+        chooser.ListBox1->setCurrentRow(balladsRow);
+        QTest::mouseClick(chooser.btn_OK, Qt::LeftButton);
+
+        auto* typed = dynamic_cast<TCW_WpisywanieForm*>(program.ActiveExerciseForm());
+        ASSERT_NE(typed, nullptr) << demo.Messages();
+        EXPECT_TRUE(typed->isVisible());
+        // Literature has no handbook page.
+        EXPECT_FALSE(typed->btn_Book->isVisible());
+        const WpisywanieExercise& exercise = *typed->Exercise();
+        for (int question = 0; question < exercise.QuestionCount(); ++question)
+            TypeAnswer(*typed, FromCp1250(exercise.Question(question).Answers.front()));
+        {
+            // The praise panel closes itself after a while; the test does not wait for it.
+            const WhenShown closePraise(program.Poprawne2Form(),
+                                        [&program] { program.Poprawne2Form().close(); });
+            typed->btn_sprawdz->clicked();
+        }
+        EXPECT_TRUE(typed->Finished);
+        ASSERT_TRUE(typed->btn_Next->isVisible());
+        QTest::mouseClick(typed->btn_Next, Qt::LeftButton);
+
+        ExerciseScreen* next = program.ActiveExerciseForm();
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(next->Kind().KindNumber, KindByName("Zaznaczanie")->KindNumber);
+        EXPECT_TRUE(next->isVisible());
+        EXPECT_FALSE(typed->isVisible());
+        EXPECT_FALSE(next->btn_Book->isVisible());
+        EXPECT_EQ(program.Running().TestPosition, 1);
+
+        const WhenShown sayYes(program.ZapytanieForm(), [&program] {
+            QTest::mouseClick(program.ZapytanieForm().btn_tak, Qt::LeftButton);
+        });
+        QTest::mouseClick(next->btn_Zakoncz, Qt::LeftButton);
+        EXPECT_FALSE(next->isVisible());
+        QTest::keyClick(&chooser, Qt::Key_Escape);
+    });
+    program.OpenLiteratureTestChooser();
+
+    const ResultRow& row = program.Results().Row(ballads);
+    EXPECT_EQ(row.ResultRuns, 1);
+    EXPECT_EQ(row.ResultPoints[0], 4 * ReadWeight(catalogue.Entry(ballads).EntryWeight).value());
+    EXPECT_TRUE(demo.messages.shown.isEmpty()) << demo.Messages();
+    program.EndProgram();
 }
 
 // The demo's tests that mix kinds: each "Następne ćwiczenie" closes one kind's screen and opens

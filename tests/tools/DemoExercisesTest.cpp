@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 // The demo's exercises as the launcher and the spaces exercise will meet them: the catalogue
 // names them, the descriptors place them on their backgrounds, the exercise files hold lines
@@ -53,10 +54,22 @@ QString fragmentOf(const QString& path) {
     return QLatin1Char('\\') + QDir(InstallRoot).relativeFilePath(path).replace('/', '\\');
 }
 
-// The registration of a descriptor's kind; null for a kind the program has no screen for.
-const KindRegistration* registrationOf(const std::string& kindName) {
+// The single and the multiple choice kinds are written in their own branches. The literature
+// tests already hold positions of them; until those kinds are registered their files are only
+// required to be where the launcher looks. Every other kind must have its screen.
+bool awaitsItsScreen(const ExerciseKind& kind) {
+    return !RegistrationOf(kind.KindNumber) && (kind.KindNumber == 7 || kind.KindNumber == 19);
+}
+
+// The kind a descriptor names, reported as a test failure when the program could not run it.
+const ExerciseKind* runnableKind(const std::string& kindName, const std::string& where) {
     const ExerciseKind* kind = KindByName(kindName);
-    return kind ? RegistrationOf(kind->KindNumber) : nullptr;
+    EXPECT_TRUE(kind) << where << ": kind \"" << kindName << "\"";
+    if (kind) {
+        EXPECT_TRUE(RegistrationOf(kind->KindNumber) || awaitsItsScreen(*kind))
+            << where << ": kind \"" << kindName << "\" has no screen";
+    }
+    return kind;
 }
 
 // Reads a descriptor, reporting what is wrong with it as test failures.
@@ -188,9 +201,12 @@ TEST(DemoCatalogue, OffersSpacesExercisesAndATestOfThem) {
         EXPECT_FALSE(entry.EntryHandbookPage.empty()) << entry.EntryName;
         EXPECT_TRUE(entry.EntryAttachments.find_first_not_of(' ') == std::string::npos)
             << entry.EntryName << ": attachments the demo does not have";
-        // The choosers list an entry under the area whose folder the launcher opens.
-        EXPECT_EQ(TestChooserFolder(entry.EntryName), ComponentFolder(entry.EntryName))
-            << entry.EntryName;
+        // The choosers list an entry under the area whose folder the launcher opens; the
+        // literature tests have a chooser of their own, which opens the literature folder.
+        const std::optional<std::string_view> listedFrom = IsLiteratureTestTitle(entry.EntryTitle)
+                                                               ? std::optional(LiteraturaFolder)
+                                                               : TestChooserFolder(entry.EntryName);
+        EXPECT_EQ(listedFrom, ComponentFolder(entry.EntryName)) << entry.EntryName;
         if (isTest) {
             EXPECT_GE(entry.ComponentCount(), 2) << entry.EntryName;
         }
@@ -213,11 +229,13 @@ TEST(DemoCatalogue, EveryNameHasItsDescriptorAndExerciseInItsArea) {
         ASSERT_TRUE(QFileInfo(descriptorPath).isFile()) << name;
         const std::optional<ExerciseDescriptor> descriptor = readDescriptor(descriptorPath);
         ASSERT_TRUE(descriptor) << name;
-        const KindRegistration* registration = registrationOf(descriptor->KindName);
-        ASSERT_TRUE(registration) << name << ": kind \"" << descriptor->KindName << "\"";
-        const QString exercise = ResolvePath(
-            InstallRoot, stem + QLatin1String(KindByNumber(registration->KindNumber).Extension));
+        const ExerciseKind* kind = runnableKind(descriptor->KindName, name);
+        ASSERT_TRUE(kind) << name;
+        const QString exercise = ResolvePath(InstallRoot, stem + QLatin1String(kind->Extension));
         ASSERT_TRUE(QFileInfo(exercise).isFile()) << name;
+        const KindRegistration* registration = RegistrationOf(kind->KindNumber);
+        if (!registration)
+            continue;
         // What the content checker runs over the file finds nothing.
         try {
             EXPECT_TRUE(registration->CheckFile(exercise).empty()) << name;
@@ -233,7 +251,7 @@ TEST(DemoDescriptors, AreSevenLinesOfTheirKeysAndValues) {
     for (const QString& path : descriptors) {
         const std::optional<ExerciseDescriptor> descriptor = readDescriptor(path);
         ASSERT_TRUE(descriptor) << path.toStdString();
-        EXPECT_TRUE(registrationOf(descriptor->KindName)) << path.toStdString();
+        runnableKind(descriptor->KindName, path.toStdString());
         // Found by its name's ending, as the launcher and the test's Next button look for it.
         const QFileInfo file(path);
         EXPECT_EQ(file.dir().dirName(), launcherFolder(file.completeBaseName().toStdString()))
@@ -262,6 +280,38 @@ TEST(DemoSpacesExercises, HaveLinesAPupilCanSolve) {
         ASSERT_TRUE(read) << descriptor.toStdString();
         EXPECT_EQ(read->KindName, "Spacje") << descriptor.toStdString();
     }
+}
+
+// Each literature test is found by the literature chooser and every one of its positions in
+// the literature folder; its positions mix kinds, so "Następne ćwiczenie" leads from one
+// screen to another.
+TEST(DemoLiteratureTests, MixKindsWithEveryPositionInTheLiteratureFolder) {
+    const ExerciseCatalogue catalogue = DemoCatalogue();
+    int literatureTests = 0;
+    for (const CatalogueEntry& entry : catalogue.Entries()) {
+        if (!IsLiteratureTestTitle(entry.EntryTitle))
+            continue;
+        ++literatureTests;
+        EXPECT_GE(entry.ComponentCount() + 1, 4) << entry.EntryName << ": four positions or more";
+        std::vector<std::string> positions{entry.EntryName};
+        for (const CatalogueComponent& component : entry.Components)
+            positions.push_back(component.ComponentName);
+        std::set<int> kinds;
+        for (const std::string& name : positions) {
+            // The chooser starts the entry's own exercise from the literature folder; the Next
+            // button finds each component by its name.
+            EXPECT_EQ(ComponentFolder(name), LiteraturaFolder) << name;
+            const QString descriptorPath = ResolvePath(
+                InstallRoot, QStringLiteral("\\5_Lit\\%1.fcs").arg(QString::fromStdString(name)));
+            ASSERT_TRUE(QFileInfo(descriptorPath).isFile()) << name;
+            const std::optional<ExerciseDescriptor> descriptor = readDescriptor(descriptorPath);
+            ASSERT_TRUE(descriptor) << name;
+            if (const ExerciseKind* kind = runnableKind(descriptor->KindName, name))
+                kinds.insert(kind->KindNumber);
+        }
+        EXPECT_GE(kinds.size(), 3u) << entry.EntryName << ": too few kinds";
+    }
+    EXPECT_GE(literatureTests, 2);
 }
 
 // The exercise writes its lines straight onto the background without wrapping, and the

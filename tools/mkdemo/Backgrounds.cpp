@@ -187,6 +187,7 @@ const BackgroundRow BackgroundTable[] = {
     {"2_SK/tlo01.bmp", {640, 480}, ExercisePage::PaintSyntax},
     {"3_SL/tlo01.bmp", {640, 480}, ExercisePage::PaintWordFormation},
     {"4_FO/tlo01.bmp", {640, 480}, ExercisePage::PaintSpelling},
+    {"5_Lit/tlo01.bmp", {640, 480}, ExercisePage::PaintLiterature},
 };
 
 } // namespace

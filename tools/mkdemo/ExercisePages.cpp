@@ -159,4 +159,18 @@ void PaintSpelling(QPainter& p, QSize size) {
     DrawStar(p, BottomCorner + QPointF(18, -4), 7, QColor(255, 222, 120), QColor(235, 170, 60));
 }
 
+void PaintLiterature(QPainter& p, QSize size) {
+    paintPage(p, size,
+              {.top = QColor(245, 180, 195),
+               .bottom = QColor(255, 228, 232),
+               .dots = QColor(255, 255, 255, 100),
+               .edge = QColor(185, 65, 100),
+               .rail = QColor(255, 236, 240)});
+    // A quill waiting in its ink pot, and the book the tests are about.
+    DrawQuill(p, TopCorner + QPointF(-4, 10), 34, 30, QColor(255, 250, 235));
+    DrawInkPot(p, TopCorner + QPointF(-6, 19), 28);
+    DrawOpenBook(p, BottomCorner + QPointF(0, 14), 66, QColor(185, 65, 100));
+    DrawStar(p, BottomCorner + QPointF(28, -20), 5, QColor(255, 222, 120), QColor(235, 170, 60));
+}
+
 } // namespace ExercisePage

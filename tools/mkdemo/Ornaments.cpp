@@ -297,3 +297,109 @@ void DrawTape(QPainter& p, QPointF centre, qreal length, qreal angle, const QCol
     p.drawPolygon(strip);
     p.restore();
 }
+
+void DrawOpenBook(QPainter& p, QPointF base, qreal width, const QColor& cover) {
+    const qreal half = width / 2;
+    const qreal height = width * 0.42;
+    p.save();
+    // The cover peeks out a little below and beside the pages.
+    QPainterPath coverPath;
+    coverPath.moveTo(base + QPointF(-half - 3, -height + 4));
+    coverPath.quadTo(base + QPointF(-half * 0.5, -height - 2), base + QPointF(0, -height + 6));
+    coverPath.quadTo(base + QPointF(half * 0.5, -height - 2),
+                     base + QPointF(half + 3, -height + 4));
+    coverPath.lineTo(base + QPointF(half + 3, 3));
+    coverPath.quadTo(base + QPointF(half * 0.5, -4), base + QPointF(0, 3));
+    coverPath.quadTo(base + QPointF(-half * 0.5, -4), base + QPointF(-half - 3, 3));
+    coverPath.closeSubpath();
+    p.setPen(outline(cover.darker(150), 1.2));
+    p.setBrush(cover);
+    p.drawPath(coverPath);
+
+    // Each page bulges up from the spine and curls down at its outer edge.
+    for (const qreal side : {-1.0, 1.0}) {
+        QPainterPath page;
+        page.moveTo(base + QPointF(0, -height + 6));
+        page.quadTo(base + QPointF(side * half * 0.5, -height - 4),
+                    base + QPointF(side * half, -height + 2));
+        page.lineTo(base + QPointF(side * half, -1));
+        page.quadTo(base + QPointF(side * half * 0.5, -8), base + QPointF(0, 0));
+        page.closeSubpath();
+        QLinearGradient paper(base + QPointF(0, 0), base + QPointF(side * half, 0));
+        paper.setColorAt(0, QColor(235, 228, 205));
+        paper.setColorAt(0.25, QColor(255, 252, 240));
+        paper.setColorAt(1, QColor(250, 245, 228));
+        p.setPen(outline(QColor(170, 150, 115), 1));
+        p.setBrush(paper);
+        p.drawPath(page);
+        // Lines of print follow the page's bend.
+        p.setPen(outline(QColor(150, 160, 190), 1));
+        for (int line = 0; line < 4; ++line) {
+            const qreal y = -height + 10 + line * (height - 16) / 4;
+            const qreal lift = (line < 2) ? 2.5 : 1.5;
+            QPainterPath print;
+            print.moveTo(base + QPointF(side * half * 0.16, y + 1));
+            print.quadTo(base + QPointF(side * half * 0.5, y - lift),
+                         base + QPointF(side * half * 0.84, y));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(print);
+        }
+    }
+    p.restore();
+}
+
+void DrawQuill(QPainter& p, QPointF nib, qreal length, qreal angle, const QColor& colour) {
+    p.save();
+    p.translate(nib);
+    p.rotate(angle);
+    // Drawn upwards from the nib at the origin, then turned.
+    const qreal vane = length * 0.2;
+    QPainterPath feather;
+    feather.moveTo(0, -length * 0.22);
+    feather.cubicTo(QPointF(-vane, -length * 0.45), QPointF(-vane * 0.9, -length * 0.85),
+                    QPointF(0, -length));
+    feather.cubicTo(QPointF(vane * 0.6, -length * 0.8), QPointF(vane * 0.8, -length * 0.45),
+                    QPointF(0, -length * 0.22));
+    p.setPen(outline(colour.darker(170), 1));
+    p.setBrush(colour);
+    p.drawPath(feather);
+    // A few notches in the vane make it a feather rather than a leaf.
+    p.setPen(outline(colour.lighter(130), 1));
+    for (int barb = 1; barb <= 4; ++barb) {
+        const qreal y = -length * (0.35 + barb * 0.13);
+        p.drawLine(QPointF(0, y), QPointF(-vane * 0.6, y + length * 0.06));
+        p.drawLine(QPointF(0, y), QPointF(vane * 0.5, y + length * 0.05));
+    }
+    p.setPen(outline(QColor(250, 245, 230), 1.4));
+    p.drawLine(QPointF(0, -length * 0.05), QPointF(0, -length * 0.95));
+    // The cut nib, dark with ink.
+    p.setPen(outline(QColor(40, 40, 60), 1.6));
+    p.drawLine(QPointF(0, 0), QPointF(0, -length * 0.1));
+    p.restore();
+}
+
+void DrawInkPot(QPainter& p, QPointF base, qreal width) {
+    p.save();
+    const QRectF body(base.x() - width / 2, base.y() - width * 0.6, width, width * 0.6);
+    QLinearGradient glass(body.topLeft(), body.topRight());
+    glass.setColorAt(0, QColor(60, 70, 120));
+    glass.setColorAt(0.35, QColor(110, 125, 190));
+    glass.setColorAt(1, QColor(40, 45, 90));
+    p.setPen(outline(QColor(30, 30, 60), 1.2));
+    p.setBrush(glass);
+    p.drawRoundedRect(body, width * 0.2, width * 0.2);
+    const QRectF neck(base.x() - width * 0.25, body.top() - width * 0.18, width * 0.5,
+                      width * 0.22);
+    p.setBrush(QColor(70, 80, 140));
+    p.drawRoundedRect(neck, 2, 2);
+    // A paper label round the middle and a gleam on the glass.
+    p.setPen(outline(QColor(200, 180, 140), 1));
+    p.setBrush(QColor(255, 245, 215));
+    p.drawRect(
+        QRectF(body.left() + width * 0.12, body.top() + width * 0.2, width * 0.76, width * 0.22));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 120));
+    p.drawEllipse(
+        QRectF(body.left() + width * 0.08, body.top() + width * 0.05, width * 0.1, width * 0.12));
+    p.restore();
+}

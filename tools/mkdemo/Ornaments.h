@@ -42,3 +42,13 @@ void DrawSpiralBinding(QPainter& p, qreal left, qreal right, qreal y);
 
 // A strip of see-through sticky tape `length` long centred on `centre`, turned by `angle`.
 void DrawTape(QPainter& p, QPointF centre, qreal length, qreal angle, const QColor& colour);
+
+// A book lying open, its spine's lower end at `base`, `width` across both pages.
+void DrawOpenBook(QPainter& p, QPointF base, qreal width, const QColor& cover);
+
+// A feather pen `length` long whose nib rests on `nib`, leaning by `angle` degrees (0 is
+// upright).
+void DrawQuill(QPainter& p, QPointF nib, qreal length, qreal angle, const QColor& colour);
+
+// A small bottle of ink `width` wide standing on `base`.
+void DrawInkPot(QPainter& p, QPointF base, qreal width);
