@@ -1,6 +1,7 @@
 #include "FuzzEntries.h"
 
 #include "exercises/przecinki/PrzecinkiLayout.h"
+#include "exercises/choice/ChoicePassage.h"
 #include "exercises/spacje/SpacjeExercise.h"
 #include "exercises/spacje/SpacjeFile.h"
 #include "exercises/wpisywanie/WpisywanieExercise.h"
@@ -10,6 +11,8 @@
 #include "exercises/wpisywaniewyr/WpisywanieWyrExercise.h"
 #include "exercises/wpisywaniewyr/WpisywanieWyrLayout.h"
 #include "exercises/wpisywaniewyr2/WpisywanieWyr2Layout.h"
+#include "exercises/wybor/WyborExercise.h"
+#include "exercises/wybor2/Wybor2Exercise.h"
 #include "exercises/zazbloki/ZazBlokiLayout.h"
 #include "exercises/zazlit/ZazLitExercise.h"
 #include "exercises/zazlit/ZazLitFile.h"
@@ -26,6 +29,7 @@
 #include "shell/TextLines.h"
 #include "support/FixedWidthMeasure.h"
 #include "users/FaceList.h"
+#include "users/RandomSource.h"
 #include "users/ResultTable.h"
 #include "users/UserRegistry.h"
 
@@ -92,6 +96,53 @@ void FeedWpisywanieWyr(std::string_view bytes) {
             exercise.MovePrevious();
         }
         exercise.Check();
+        exercise.ShowSolution();
+    });
+}
+
+// The same draws on every run, so a found input replays as it was found.
+class CountingRandom final : public RandomSource {
+public:
+    int Draw(int low, int high) override { return low + (m_next++ % (high - low + 1)); }
+
+private:
+    int m_next = 0;
+};
+
+void LayOutPassage(const ChoicePassage& passage) {
+    const FixedWidthMeasure measure;
+    LayOutChoicePassage(passage.Words, passage.Width, 16, {measure, measure, measure});
+}
+
+void FeedWybor(std::string_view bytes) {
+    Refusable([&] {
+        CountingRandom random;
+        WyborExercise exercise(ParseWyborFile(splitLines(bytes), "WY001_F.wyb"), random);
+        LayOutPassage(exercise.File().Passage);
+        LayOutAnswerColumn(exercise.File().Answers, {40, 200, 400}, 16);
+        for (int answer = 0; answer < exercise.AnswerCount(); ++answer) {
+            exercise.ClickAnswer(answer);
+            ChooseWrongAnswerComment(exercise.TriesLeft(), random);
+        }
+        const int choices = static_cast<int>(exercise.File().Choices.size());
+        for (int choice = 0; exercise.DropDownMode() && choice < choices; ++choice) {
+            if (exercise.Pick(choice) != PickOutcome::Wrong)
+                break;
+        }
+        exercise.ShowSolution();
+    });
+}
+
+void FeedWybor2(std::string_view bytes) {
+    Refusable([&] {
+        CountingRandom random;
+        Wybor2Exercise exercise(ParseWybor2File(splitLines(bytes), "WB001_S.wyb"), random);
+        LayOutPassage(exercise.File().Passage);
+        LayOutAnswerColumn(exercise.File().Answers, {40, 200, 400}, 16);
+        for (int answer = 0; answer < exercise.AnswerCount(); ++answer) {
+            exercise.Toggle(answer);
+            exercise.Check();
+        }
         exercise.ShowSolution();
     });
 }
@@ -304,6 +355,8 @@ constexpr std::array Entries{
     FuzzEntry{"wpisywaniewyr", FeedWpisywanieWyr},
     FuzzEntry{"wpisywanieedit", FeedWpisywanieEdit},
     FuzzEntry{"wpisywanie", FeedWpisywanie},
+    FuzzEntry{"wybor", FeedWybor},
+    FuzzEntry{"wybor2", FeedWybor2},
 };
 
 } // namespace

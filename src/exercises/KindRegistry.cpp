@@ -4,6 +4,8 @@
 #include "exercises/spacje/SpacjeRegistration.h"
 #include "exercises/wpisywanie/WpisywanieRegistration.h"
 #include "exercises/wpisywanieedit/WpisywanieEditRegistration.h"
+#include "exercises/wybor/WyborRegistration.h"
+#include "exercises/wybor2/Wybor2Registration.h"
 #include "exercises/wpisywaniewyr/WpisywanieWyrRegistration.h"
 #include "exercises/wpisywaniewyr2/WpisywanieWyr2Registration.h"
 #include "exercises/zazbloki/ZazBlokiRegistration.h"
@@ -19,6 +21,7 @@ constexpr const KindRegistration* Registrations[] = {
     &SpacjeRegistration,        &ZazBlokiRegistration,       &ZazLitRegistration,
     &PrzecinkiRegistration,     &ZaznaczanieRegistration,    &WpisywanieWyr2Registration,
     &WpisywanieWyrRegistration, &WpisywanieEditRegistration, &WpisywanieRegistration,
+    &WyborRegistration,         &Wybor2Registration,
 };
 
 } // namespace
