@@ -1,7 +1,7 @@
 #include "FuzzEntries.h"
 
-#include "exercises/przecinki/PrzecinkiLayout.h"
 #include "exercises/choice/ChoicePassage.h"
+#include "exercises/przecinki/PrzecinkiLayout.h"
 #include "exercises/spacje/SpacjeExercise.h"
 #include "exercises/spacje/SpacjeFile.h"
 #include "exercises/wpisywanie/WpisywanieExercise.h"

@@ -10,8 +10,8 @@ namespace {
 // lines.
 std::string LargestWybor2File() {
     std::string file = "Tekst:   44,110,490,0,0,";
-    const char* const words[] = {"%", "Kt\xf3re", "^", "wyrazy", "<pisze>", "@",
-                                 "\t\tsi\xea", "przez", "rz?"};
+    const char* const words[] = {"%", "Kt\xf3re",   "^",     "wyrazy", "<pisze>",
+                                 "@", "\t\tsi\xea", "przez", "rz?"};
     for (int i = 0; i < ChoicePassage::MaxWords; ++i)
         file += std::string(words[i % std::size(words)]) + " ";
     file += "\r\nOdpowiedzi: " + std::to_string(Wybor2File::MaxAnswers) + "\r\n";

@@ -159,8 +159,7 @@ void DropDownCell::OpenList() {
     panel.Label1->resize(width, panel.Label1->sizeHint().height());
     const int textTop = y();
     const int textHeight = TextHeight();
-    const int top =
-        height + textTop < LowestListBottom ? textTop : textTop + textHeight - height;
+    const int top = height + textTop < LowestListBottom ? textTop : textTop + textHeight - height;
     panel.setGeometry(x(), top, width, height);
     panel.show();
     panel.raise();

@@ -10,14 +10,22 @@ struct MarkerRow {
 };
 
 constexpr std::array<MarkerRow, 16> Markers{{
-    {"tlo00", "\\Back\\trojkat-01.bmp"}, {"tlo01", "\\Back\\trojkat-01.bmp"},
-    {"tlo10", "\\Back\\trojkat-01.bmp"}, {"tlo12", "\\Back\\trojkat-01.bmp"},
-    {"tlo13", "\\Back\\trojkat-01.bmp"}, {"tlo03", "\\Back\\trojkat-02.bmp"},
-    {"tlo11", "\\Back\\trojkat-02.bmp"}, {"tlo02", "\\Back\\trojkat-03.bmp"},
-    {"tlo08", "\\Back\\trojkat-03.bmp"}, {"tlo14", "\\Back\\trojkat-03.bmp"},
-    {"tlo05", "\\Back\\trojkat-04.bmp"}, {"tlo07", "\\Back\\trojkat-04.bmp"},
-    {"tlo09", "\\Back\\trojkat-04.bmp"}, {"tlo1", "\\Back\\trojkat-04.bmp"},
-    {"tlo04", "\\Back\\trojkat-05.bmp"}, {"tlo06", "\\Back\\trojkat-05.bmp"},
+    {"tlo00", "\\Back\\trojkat-01.bmp"},
+    {"tlo01", "\\Back\\trojkat-01.bmp"},
+    {"tlo10", "\\Back\\trojkat-01.bmp"},
+    {"tlo12", "\\Back\\trojkat-01.bmp"},
+    {"tlo13", "\\Back\\trojkat-01.bmp"},
+    {"tlo03", "\\Back\\trojkat-02.bmp"},
+    {"tlo11", "\\Back\\trojkat-02.bmp"},
+    {"tlo02", "\\Back\\trojkat-03.bmp"},
+    {"tlo08", "\\Back\\trojkat-03.bmp"},
+    {"tlo14", "\\Back\\trojkat-03.bmp"},
+    {"tlo05", "\\Back\\trojkat-04.bmp"},
+    {"tlo07", "\\Back\\trojkat-04.bmp"},
+    {"tlo09", "\\Back\\trojkat-04.bmp"},
+    {"tlo1", "\\Back\\trojkat-04.bmp"},
+    {"tlo04", "\\Back\\trojkat-05.bmp"},
+    {"tlo06", "\\Back\\trojkat-05.bmp"},
 }};
 
 } // namespace

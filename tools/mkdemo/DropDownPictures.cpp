@@ -53,22 +53,21 @@ struct ArrowRow {
 const QColor FaceGround(255, 248, 218);
 
 const ArrowRow Arrows[] = {
-    {"Back/trojkat-01.bmp", QColor(40, 100, 210)},
-    {"Back/trojkat-02.bmp", QColor(200, 50, 50)},
-    {"Back/trojkat-03.bmp", QColor(40, 150, 60)},
-    {"Back/trojkat-04.bmp", QColor(140, 70, 190)},
-    {"Back/trojkat-05.bmp", QColor(230, 120, 20)},
-    {"Back/_PCb_1.bmp", QColor(40, 100, 210)},
+    {"Back/trojkat-01.bmp", QColor(40, 100, 210)}, {"Back/trojkat-02.bmp", QColor(200, 50, 50)},
+    {"Back/trojkat-03.bmp", QColor(40, 150, 60)},  {"Back/trojkat-04.bmp", QColor(140, 70, 190)},
+    {"Back/trojkat-05.bmp", QColor(230, 120, 20)}, {"Back/_PCb_1.bmp", QColor(40, 100, 210)},
 };
 
 } // namespace
 
 std::vector<GeneratedAsset> DropDownAssets() {
     std::vector<GeneratedAsset> assets;
-    assets.push_back({AssetTree::Content, QStringLiteral("Back/_PCb_def.bmp"),
-                      [] { return BitmapFile(PaintedPicture({260, 24}, paintFace)); }});
-    assets.push_back({AssetTree::Content, QStringLiteral("Back/_CB_def.bmp"),
-                      [] { return BitmapFile(PaintedPicture({260, 260}, paintPanel)); }});
+    assets.push_back({AssetTree::Content, QStringLiteral("Back/_PCb_def.bmp"), [] {
+                          return BitmapFile(PaintedPicture({260, 24}, paintFace));
+                      }});
+    assets.push_back({AssetTree::Content, QStringLiteral("Back/_CB_def.bmp"), [] {
+                          return BitmapFile(PaintedPicture({260, 260}, paintPanel));
+                      }});
     for (const ArrowRow& row : Arrows) {
         assets.push_back({AssetTree::Content, QLatin1String(row.path),
                           [row] { return BitmapFile(arrow(row.fill, FaceGround)); }});

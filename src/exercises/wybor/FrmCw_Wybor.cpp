@@ -1,5 +1,6 @@
 #include "FrmCw_Wybor.h"
 
+#include "controls/AnswerBox.h"
 #include "controls/DropDownCell.h"
 #include "controls/FreshOnMouse.h"
 #include "controls/PaintBox.h"
@@ -57,8 +58,8 @@ TCW_WyborForm::TCW_WyborForm(const ScreenKit& kit, ExerciseSession& session, QWi
         TFreshOnMouseImage* marker = Answers.Markers[static_cast<std::size_t>(i)];
         connect(label, &TFreshOnMouse::clicked, this, [this, i] { lbl_1Click(i, false); });
         connect(marker, &TFreshOnMouse::clicked, this, [this, i] { lbl_1Click(i, true); });
-        for (TFreshOnMouse* control : {static_cast<TFreshOnMouse*>(label),
-                                       static_cast<TFreshOnMouse*>(marker)}) {
+        for (TFreshOnMouse* control :
+             {static_cast<TFreshOnMouse*>(label), static_cast<TFreshOnMouse*>(marker)}) {
             connect(control, &TFreshOnMouse::mouseEntered, this, [this, i] { Hover(i, true); });
             connect(control, &TFreshOnMouse::mouseLeft, this, [this, i] { Hover(i, false); });
         }
@@ -91,9 +92,11 @@ void TCW_WyborForm::ReadExercise(const ExerciseFiles& files) {
                 DropDownMarkerPicture(descriptor.BackgroundName, PlainBackgroundMarker))
             pending.Marker = ContentPicture(Paths(), FromCp1250(*marker));
         pending.Face = ContentPicture(
-            Paths(), QStringLiteral("\\Back\\%1.bmp").arg(FromCp1250(descriptor.DescriptorPicture1)));
+            Paths(),
+            QStringLiteral("\\Back\\%1.bmp").arg(FromCp1250(descriptor.DescriptorPicture1)));
         pending.Panel = ContentPicture(
-            Paths(), QStringLiteral("\\Back\\%1.bmp").arg(FromCp1250(descriptor.DescriptorPicture2)));
+            Paths(),
+            QStringLiteral("\\Back\\%1.bmp").arg(FromCp1250(descriptor.DescriptorPicture2)));
     }
     m_pending = std::move(pending);
 }

@@ -42,15 +42,15 @@ WyborFile ParseWyborFile(const std::vector<std::string>& lines, const std::strin
     file.Passage = ReadChoicePassage(LineOf(lines, 2, "położenie ramki i tekst", fileName),
                                      PassageLabel, fileName, 2);
     // Any mode but 1 runs as mode 2; the number is kept only within what an int holds.
-    file.Mode = ReadLabelledNumber(lines, 3, ModeLabel, "tryb ćwiczenia", -1000000, 1000000,
-                                   fileName);
+    file.Mode =
+        ReadLabelledNumber(lines, 3, ModeLabel, "tryb ćwiczenia", -1000000, 1000000, fileName);
     const int answers = ReadLabelledNumber(lines, 4, AnswerCountLabel, "liczba odpowiedzi", 1,
                                            WyborFile::MaxAnswers, fileName);
     for (int i = 0; i < answers; ++i) {
         const int lineNumber = 5 + i;
         const ChoiceAnswerLine answer = ReadChoiceAnswerLine(
-            LineOf(lines, lineNumber, "odpowiedź nr " + std::to_string(i + 1), fileName),
-            fileName, lineNumber);
+            LineOf(lines, lineNumber, "odpowiedź nr " + std::to_string(i + 1), fileName), fileName,
+            lineNumber);
         if (answer.Answer.IsRight && file.Mode != 1) {
             file.RightChoice = ReadRightChoice(answer.Rest, fileName, lineNumber);
             file.RightChoiceLine = lineNumber;
@@ -58,9 +58,9 @@ WyborFile ParseWyborFile(const std::vector<std::string>& lines, const std::strin
         file.Answers.push_back(answer.Answer);
     }
     const int countLine = 5 + answers;
-    const int choices = ReadLabelledNumber(lines, countLine, ChoiceCountLabel,
-                                           "liczba słów na liście", 0, WyborFile::MaxChoices,
-                                           fileName);
+    const int choices =
+        ReadLabelledNumber(lines, countLine, ChoiceCountLabel, "liczba słów na liście", 0,
+                           WyborFile::MaxChoices, fileName);
     file.ChoicesLine = countLine + 1;
     std::string_view rest =
         choices > 0 ? std::string_view(LineOf(lines, file.ChoicesLine, "słowa listy", fileName))

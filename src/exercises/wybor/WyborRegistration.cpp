@@ -22,11 +22,10 @@ std::vector<ExerciseFileWarning> CheckFile(const QString& path) {
                                "nie da się rozwiązać"});
     else if (file.Mode != 1 &&
              (file.RightChoice < 1 || file.RightChoice > static_cast<int>(file.Choices.size())))
-        warnings.push_back(
-            {file.RightChoiceLine,
-             "numer dobrego słowa z listy (" + std::to_string(file.RightChoice) +
-                 ") nie wskazuje żadnego z " + std::to_string(file.Choices.size()) +
-                 " słów listy; ćwiczenia nie da się rozwiązać"});
+        warnings.push_back({file.RightChoiceLine,
+                            "numer dobrego słowa z listy (" + std::to_string(file.RightChoice) +
+                                ") nie wskazuje żadnego z " + std::to_string(file.Choices.size()) +
+                                " słów listy; ćwiczenia nie da się rozwiązać"});
     return warnings;
 }
 

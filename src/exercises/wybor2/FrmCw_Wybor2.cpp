@@ -56,10 +56,10 @@ void TCW_Wybor2Form::ReadExercise(const ExerciseFiles& files) {
     const ExerciseDescriptor descriptor =
         ExerciseDescriptor::Parse(ReadTextLines(descriptorPath), descriptorPath.toStdString());
     const QString path = files.WithExtension(Kind().Extension);
-    m_pending.emplace(Pending{
-        Wybor2Exercise(ParseWybor2File(ReadTextLines(path), path.toStdString()),
-                       m_session.Random()),
-        {descriptor.WorkAreaLeft, descriptor.WorkAreaTop, descriptor.WorkAreaWidth}});
+    m_pending.emplace(
+        Pending{Wybor2Exercise(ParseWybor2File(ReadTextLines(path), path.toStdString()),
+                               m_session.Random()),
+                {descriptor.WorkAreaLeft, descriptor.WorkAreaTop, descriptor.WorkAreaWidth}});
 }
 
 void TCW_Wybor2Form::TakePendingExercise() {
@@ -92,8 +92,9 @@ void TCW_Wybor2Form::lbl_1Click(int index) {
 void TCW_Wybor2Form::ShowMarker(int index) {
     const bool ticked = m_exercise->ShowsTicked(index);
     const bool hovered = m_hovered[static_cast<std::size_t>(index)];
-    const MarkerLook look = ticked ? (hovered ? MarkerLook::BoxTickedHovered : MarkerLook::BoxTicked)
-                                   : (hovered ? MarkerLook::BoxHovered : MarkerLook::Box);
+    const MarkerLook look = ticked
+                                ? (hovered ? MarkerLook::BoxTickedHovered : MarkerLook::BoxTicked)
+                                : (hovered ? MarkerLook::BoxHovered : MarkerLook::Box);
     Answers.Markers[static_cast<std::size_t>(index)]->setPixmap(ChoiceMarkerPicture(look));
 }
 

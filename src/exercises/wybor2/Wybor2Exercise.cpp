@@ -24,10 +24,9 @@ Wybor2File ParseWybor2File(const std::vector<std::string>& lines, const std::str
         if (static_cast<int>(lines.size()) < lineNumber)
             throw ContentError(fileName, lineNumber,
                                "brak wiersza z odpowiedzią nr " + std::to_string(i + 1));
-        file.Answers.push_back(
-            ReadChoiceAnswerLine(lines[static_cast<std::size_t>(lineNumber - 1)], fileName,
-                                 lineNumber)
-                .Answer);
+        file.Answers.push_back(ReadChoiceAnswerLine(lines[static_cast<std::size_t>(lineNumber - 1)],
+                                                    fileName, lineNumber)
+                                   .Answer);
     }
     return file;
 }

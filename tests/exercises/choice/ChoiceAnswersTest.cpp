@@ -14,8 +14,10 @@ TEST(ChoiceAnswersTest, ReadsTheAnswerLines) {
         std::string rest;
     } cases[] = {
         {"a wrong one-line answer", "kot*0", {"kot", false, false}, ""},
-        {"a right two-line answer with its choice", "!<Pan> Tadeusz*1,3",
-         {"\x84Pan\x94 Tadeusz", true, true}, ",3"},
+        {"a right two-line answer with its choice",
+         "!<Pan> Tadeusz*1,3",
+         {"\x84Pan\x94 Tadeusz", true, true},
+         ",3"},
         {"a ! inside the text stays", "Ach!*0", {"Ach!", false, false}, ""},
         {"only the first star cuts", "a*1*0", {"a", true, false}, "*0"},
     };

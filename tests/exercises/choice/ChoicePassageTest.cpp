@@ -16,15 +16,14 @@ std::vector<PlacedWord> LayOut(const std::vector<std::string>& words, int boxWid
 }
 
 TEST(ChoicePassageTest, ReadsThePaintBoxAndCutsThePassage) {
-    const ChoicePassage passage = ReadChoicePassage(
-        "Tekst:   40,60,450,x,y,Ala  ma <kota> \tte\tn", 9, "W.wyb", 2);
+    const ChoicePassage passage =
+        ReadChoicePassage("Tekst:   40,60,450,x,y,Ala  ma <kota> \tte\tn", 9, "W.wyb", 2);
     EXPECT_EQ(passage.Left, 40);
     EXPECT_EQ(passage.Top, 60);
     EXPECT_EQ(passage.Width, 450);
     // Two spaces give an empty word; only the first quotation marks of a word are rewritten;
     // a word starting with a tab has all its tabs as indent marks.
-    EXPECT_EQ(passage.Words, (std::vector<std::string>{"Ala", "", "ma", "\x84kota\x94",
-                                                       "`te`n"}));
+    EXPECT_EQ(passage.Words, (std::vector<std::string>{"Ala", "", "ma", "\x84kota\x94", "`te`n"}));
 }
 
 TEST(ChoicePassageTest, RefusesWhatCannotBeShown) {
@@ -50,9 +49,9 @@ TEST(ChoicePassageTest, RefusesWhatCannotBeShown) {
         ExpectRefusal([&] { ReadChoicePassage(c.line, 9, "W.wyb", 2); }, "W.wyb", 2, c.problem);
     }
     // Exactly as many words as the passage holds are taken.
-    EXPECT_EQ(ReadChoicePassage("Tekst:   0,0,9,,," + tooManyWords.substr(2), 9, "W.wyb", 2)
-                  .Words.size(),
-              static_cast<std::size_t>(ChoicePassage::MaxWords));
+    EXPECT_EQ(
+        ReadChoicePassage("Tekst:   0,0,9,,," + tooManyWords.substr(2), 9, "W.wyb", 2).Words.size(),
+        static_cast<std::size_t>(ChoicePassage::MaxWords));
 }
 
 TEST(ChoicePassageTest, FlowsTheWordsWithTheirMarkers) {

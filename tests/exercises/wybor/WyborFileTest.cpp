@@ -15,7 +15,8 @@ const char* const Mode2File = "Drugie polecenie:Wybierz przypadek.\r\n"
                               "!pies*0\r\n"
                               "psem*0\r\n"
                               "Ile wyrazow: 3\r\n"
-                              "mianownik,biernik,narz\xea" "dnik,\r\n";
+                              "mianownik,biernik,narz\xea"
+                              "dnik,\r\n";
 
 std::vector<std::string> Lines(std::string_view text) {
     return splitLines(text);
@@ -27,11 +28,13 @@ TEST(WyborFileTest, ReadsEveryPart) {
     EXPECT_EQ(file.Passage.Left, 40);
     EXPECT_EQ(file.Passage.Words, (std::vector<std::string>{"Widz\xea", "@", "\x84psa\x94", "."}));
     EXPECT_EQ(file.Mode, 2);
-    EXPECT_EQ(file.Answers, (std::vector<ChoiceAnswer>{
-                                {"psa", true, false}, {"pies", false, true}, {"psem"}}));
+    EXPECT_EQ(file.Answers,
+              (std::vector<ChoiceAnswer>{{"psa", true, false}, {"pies", false, true}, {"psem"}}));
     EXPECT_EQ(file.RightChoice, 2);
     EXPECT_EQ(file.RightChoiceLine, 5);
-    EXPECT_EQ(file.Choices, (std::vector<std::string>{"mianownik", "biernik", "narz\xea" "dnik"}));
+    EXPECT_EQ(file.Choices, (std::vector<std::string>{"mianownik", "biernik",
+                                                      "narz\xea"
+                                                      "dnik"}));
 }
 
 TEST(WyborFileTest, Mode1NeedsNoChoicesAndTheLastCommaMayBeLeftOut) {
@@ -78,8 +81,7 @@ TEST(WyborFileTest, RefusesWhatCannotBeRunNamingLineAndLimit) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ExpectRefusal([&] { ParseWyborFile(Lines(c.file), "W.wyb"); }, "W.wyb", c.line,
-                      c.problem);
+        ExpectRefusal([&] { ParseWyborFile(Lines(c.file), "W.wyb"); }, "W.wyb", c.line, c.problem);
     }
 }
 

@@ -24,7 +24,8 @@ const char* const Mode2File = "Drugie polecenie:Wybierz przypadek.\r\n"
                               "pies*0\r\n"
                               "psem*0\r\n"
                               "Ile wyrazow: 3\r\n"
-                              "mianownik,biernik,narz\xea" "dnik,\r\n";
+                              "mianownik,biernik,narz\xea"
+                              "dnik,\r\n";
 
 const char* const Mode1File = "Drugie polecenie:\r\n"
                               "Tekst:   40,60,450,0,0,Kt\xf3ry wyraz jest rzeczownikiem?\r\n"
@@ -102,7 +103,9 @@ struct WyborFixture : ::testing::Test {
     }
 
     void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-    void pick(int entry) { click(screen->lbl_combo->Panel().Entries[static_cast<std::size_t>(entry)]); }
+    void pick(int entry) {
+        click(screen->lbl_combo->Panel().Entries[static_cast<std::size_t>(entry)]);
+    }
 };
 
 TEST_F(WyborFixture, ShowsThePassageAndTheAnswerColumnWithoutACheckButton) {
@@ -131,8 +134,7 @@ TEST_F(WyborFixture, Mode2WrongAnswersCostNoAttemptAndThreeWrongPicksGiveUp) {
     EXPECT_EQ(screen->lbl_Polecenie->text(), QStringLiteral("Wybierz przypadek."));
     EXPECT_FALSE(label("psem")->isVisible());
     ASSERT_TRUE(screen->lbl_combo->isVisible());
-    EXPECT_EQ(screen->lbl_combo->x() + DropDownCell::TextInset,
-              right->x() + right->width() + 20);
+    EXPECT_EQ(screen->lbl_combo->x() + DropDownCell::TextInset, right->x() + right->width() + 20);
     EXPECT_EQ(screen->lbl_combo->y(), right->y());
     EXPECT_EQ(right->cursor().shape(), Qt::ArrowCursor);
     // Finding the answer records nothing yet: only the drop-down decides.
@@ -197,8 +199,8 @@ TEST_F(WyborFixture, TheListOpensUpwardNearTheLowerEdgeAndClosesOverTheBackgroun
     EXPECT_EQ(face.pixel(2, 2), FaceColour);
     EXPECT_EQ(face.pixel(face.width() - 8, face.height() - 8), MarkerColour);
 
-    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(screen, &move);
     EXPECT_FALSE(panel.isVisible());
 }
@@ -229,13 +231,15 @@ TEST_F(WyborFixture, Mode1CountsEveryClickAndASecondStartRefillsInPlace) {
 }
 
 TEST_F(WyborFixture, AFileBeyondItsLimitsIsRefusedAndChangesNothing) {
-    std::string eleven = "Drugie polecenie:\r\nTekst:   1,2,3,,,Ala\r\nTryb: 1\r\nOdpowiedzi: 11\r\n";
+    std::string eleven =
+        "Drugie polecenie:\r\nTekst:   1,2,3,,,Ala\r\nTryb: 1\r\nOdpowiedzi: 11\r\n";
     for (int i = 0; i < 11; ++i)
         eleven += "a*1\r\n";
     writeExercise("zly_F", eleven.c_str(), 150);
     click(label("pies"));
+    test.messages.shown.clear(); // the mini installation has no click sound
     EXPECT_FALSE(program.StartExercise(QStringLiteral("\\1_FL\\zly_F.fcs")));
-    ASSERT_EQ(test.messages.shown.size(), 1);
+    ASSERT_EQ(test.messages.shown.size(), 1) << test.messages.shown.join('|').toStdString();
     EXPECT_TRUE(test.messages.shown.front().contains(QStringLiteral("zly_F.wyb")));
     EXPECT_TRUE(test.messages.shown.front().contains(QStringLiteral("od 1 do 10")));
     EXPECT_FALSE(label("pies")->isVisible());

@@ -12,7 +12,8 @@ const char* const RzFile = "Tekst:   40,60,450,0,0,Kt\xf3re wyrazy pisze si\xea 
                            "Odpowiedzi: 4\r\n"
                            "rzeka*1\r\n"
                            "!morze*1\r\n"
-                           "\xbf" "aba*0\r\n"
+                           "\xbf"
+                           "aba*0\r\n"
                            "g\xf3ra*0\r\n";
 
 // Answers given as right/wrong flags, in this order (an even number of swaps of the first two
@@ -70,15 +71,35 @@ TEST(Wybor2ExerciseTest, TheCheckKeepsRightTicksAndTakesWrongOnesAway) {
         bool allRight;
         std::vector<bool> afterwards;
     } cases[] = {
-        {"exactly the right ones", {true, false, true, false}, {0, 2}, false, true,
+        {"exactly the right ones",
+         {true, false, true, false},
+         {0, 2},
+         false,
+         true,
          {true, false, true, false}},
-        {"a wrong tick goes, a missed right one stays unticked", {true, false, true, false},
-         {0, 1}, false, false, {true, false, false, false}},
-        {"no right answer: solved with nothing ticked", {false, false}, {}, false, true,
+        {"a wrong tick goes, a missed right one stays unticked",
+         {true, false, true, false},
+         {0, 1},
+         false,
+         false,
+         {true, false, false, false}},
+        {"no right answer: solved with nothing ticked",
+         {false, false},
+         {},
+         false,
+         true,
          {false, false}},
-        {"all four ticked are wiped", {true, true, true, false}, {0, 1, 2, 3}, true, false,
+        {"all four ticked are wiped",
+         {true, true, true, false},
+         {0, 1, 2, 3},
+         true,
+         false,
          {false, false, false, false}},
-        {"all four right cannot be given", {true, true, true, true}, {0, 1, 2, 3}, true, false,
+        {"all four right cannot be given",
+         {true, true, true, true},
+         {0, 1, 2, 3},
+         true,
+         false,
          {false, false, false, false}},
         {"a single answer", {true}, {0}, false, true, {true}},
     };

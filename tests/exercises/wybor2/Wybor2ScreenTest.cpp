@@ -66,9 +66,7 @@ struct Wybor2Fixture : ::testing::Test {
                           Qt::LeftButton);
     }
     QImage marker(std::string_view text) const {
-        return screen->Answers.Markers[static_cast<std::size_t>(answer(text))]
-            ->pixmap()
-            .toImage();
+        return screen->Answers.Markers[static_cast<std::size_t>(answer(text))]->pixmap().toImage();
     }
 };
 
@@ -98,8 +96,9 @@ TEST_F(Wybor2Fixture, TicksToggleAndTheRightOnesSolve) {
 }
 
 TEST_F(Wybor2Fixture, AllFourTickedAreWipedAndAWrongTickIsTakenAway) {
-    for (const char* word : {"rzeka", "morze", "\xbf"
-                                               "aba",
+    for (const char* word : {"rzeka", "morze",
+                             "\xbf"
+                             "aba",
                              "g\xf3ra"})
         tick(word);
     screen->btn_sprawdz->clicked();
