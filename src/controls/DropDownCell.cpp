@@ -58,8 +58,16 @@ void DropDownPanel::SetPicture(const QImage& picture) {
 void DropDownPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Olive);
+    // The picture lies inside the panel's raised one-pixel bevel.
+    const QRect inside = rect().adjusted(1, 1, -1, -1);
     if (!m_picture.isNull())
-        painter.drawImage(QPoint(0, 0), m_picture);
+        painter.drawImage(inside.topLeft(), m_picture, QRect(QPoint(0, 0), inside.size()));
+    painter.setPen(QColor(255, 255, 255));
+    painter.drawLine(0, 0, width() - 1, 0);
+    painter.drawLine(0, 0, 0, height() - 1);
+    painter.setPen(QColor(64, 64, 64));
+    painter.drawLine(0, height() - 1, width() - 1, height() - 1);
+    painter.drawLine(width() - 1, 0, width() - 1, height() - 1);
 }
 
 void DropDownPanel::mouseMoveEvent(QMouseEvent* event) {
@@ -142,7 +150,10 @@ void DropDownCell::SetOpenable(bool openable) {
 void DropDownCell::OpenList() {
     DropDownPanel& panel = *m_panel;
     const int count = static_cast<int>(m_entries.size());
-    const int entryHeight = QFontMetrics(panel.Entries[0]->font()).height();
+    // An entry is never lower than its row less the gap, so the last one is not cut off when
+    // the font is a little lower than the one the rows were spaced for.
+    const int entryHeight =
+        std::max(QFontMetrics(panel.Entries[0]->font()).height(), DropDownPanel::EntryPitch - 4);
     for (int i = 0; i < DropDownPanel::MaxEntries; ++i) {
         TFreshOnMouse* entry = panel.Entries[static_cast<std::size_t>(i)];
         entry->setVisible(i < count);
@@ -154,8 +165,10 @@ void DropDownCell::OpenList() {
     }
     panel.lbl_Panel_Tyt->setText(m_text);
     panel.lbl_Panel_Tyt->adjustSize();
+    // As high as a line of its font even while the cell is still empty.
+    const int titleHeight = QFontMetrics(panel.lbl_Panel_Tyt->font()).height();
     const int width = m_entryWidth + 2 * TextInset;
-    const int height = panel.lbl_Panel_Tyt->height() + (entryHeight + 4) * count + 16;
+    const int height = titleHeight + (entryHeight + 4) * count + 16;
     panel.Label1->resize(width, panel.Label1->sizeHint().height());
     const int textTop = y();
     const int textHeight = TextHeight();

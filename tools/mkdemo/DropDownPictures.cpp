@@ -7,25 +7,25 @@
 
 namespace {
 
-// The face behind a drop-down's text: a cream field with a soft blue frame, wide and high
-// enough for any cell, which shows its own corner of it.
+const QColor FaceGround(255, 238, 168);
+
+// The face behind a drop-down's text: a warm yellow field, a little sunken, wide and high
+// enough for any cell, which shows its own top-left corner of it.
 void paintFace(QPainter& p, QSize size) {
-    const QRectF all(QPointF(0, 0), size);
-    p.fillRect(all, QColor(120, 160, 215));
-    FillGradient(p, all.adjusted(1, 1, -1, -1), QColor(255, 253, 235), QColor(255, 243, 200));
+    p.fillRect(QRect(QPoint(0, 0), size), FaceGround);
+    p.fillRect(QRect(0, 0, size.width(), 1), QColor(150, 170, 210));
+    p.fillRect(QRect(0, 0, 1, size.height()), QColor(150, 170, 210));
 }
 
-// The open list: a warm sheet with a rounded blue border and faint ruled lines.
+// The open list: a leafy green sheet, on which the black entries read well and the one under
+// the mouse turns a bright yellow, with faint ruled lines under the entries; the panel draws
+// its own border around it.
 void paintPanel(QPainter& p, QSize size) {
     const QRectF all(QPointF(0, 0), size);
-    FillGradient(p, all, QColor(255, 250, 225), QColor(255, 236, 190));
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(225, 210, 170), 1));
-    for (qreal y = 51.5; y < size.height() - 4; y += 20)
+    FillGradient(p, all, QColor(135, 195, 130), QColor(95, 160, 100));
+    p.setPen(QPen(QColor(80, 140, 85), 1));
+    for (qreal y = 50.5; y < size.height() - 4; y += 20)
         p.drawLine(QPointF(6, y), QPointF(size.width() - 6, y));
-    p.setPen(QPen(QColor(60, 110, 190), 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(all.adjusted(1, 1, -1, -1));
 }
 
 // A 10×9 arrow pointing down, in a colour that stands out on its family of backgrounds.
@@ -49,8 +49,6 @@ struct ArrowRow {
     const char* path;
     QColor fill;
 };
-
-const QColor FaceGround(255, 248, 218);
 
 const ArrowRow Arrows[] = {
     {"Back/trojkat-01.bmp", QColor(40, 100, 210)}, {"Back/trojkat-02.bmp", QColor(200, 50, 50)},
