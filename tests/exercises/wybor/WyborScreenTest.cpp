@@ -3,6 +3,7 @@
 #include "controls/PaintBox.h"
 #include "controls/TransparentButton.h"
 #include "exercises/wybor/FrmCw_Wybor.h"
+#include "exercises/wybor/WyborRegistration.h"
 #include "guidance/FrmPoprawne.h"
 #include "support/ExerciseStart.h"
 #include "users/FrmPodsumowanie.h"
@@ -252,6 +253,42 @@ TEST_F(WyborFixture, AMissingDropDownPictureIsReportedBeforeAnythingShows) {
     ASSERT_EQ(test.messages.shown.size(), 1);
     EXPECT_TRUE(test.messages.shown.front().contains(QStringLiteral("_CB_def.bmp")));
     EXPECT_EQ(screen->Answers.Labels[0]->y(), 150);
+}
+
+} // namespace
+
+namespace {
+
+// The checker reads these files with the program's own reader and names what no pupil could
+// solve.
+TEST(WyborCheckTest, WarnsOfExercisesThatCannotBeSolved) {
+    const std::string head = "Drugie polecenie:x\r\nTekst:   1,2,3,,,Ala\r\n";
+    const struct {
+        const char* name;
+        std::string file;
+        std::vector<int> warnedLines;
+    } cases[] = {
+        {"a sound mode 2 exercise", Mode2File, {}},
+        {"no right answer",
+         head + "Tryb: 1\r\nOdpowiedzi: 2\r\na*0\r\nb*0\r\nIle wyrazow: 0\r\n",
+         {4}},
+        {"the right choice beyond the list",
+         head + "Tryb: 2\r\nOdpowiedzi: 2\r\na*0\r\nb*1,4\r\nIle wyrazow: 3\r\nx,y,z\r\n",
+         {6}},
+        {"the right choice zero",
+         head + "Tryb: 2\r\nOdpowiedzi: 1\r\na*1,0\r\nIle wyrazow: 1\r\nx\r\n",
+         {5}},
+    };
+    TempTree tree;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tree.write("c.wyb", c.file);
+        std::vector<int> lines;
+        for (const ExerciseFileWarning& warning :
+             WyborRegistration.CheckFile(QString::fromStdString((tree.path() / "c.wyb").string())))
+            lines.push_back(warning.Line);
+        EXPECT_EQ(lines, c.warnedLines);
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "controls/PaintBox.h"
 #include "controls/TransparentButton.h"
 #include "exercises/wybor2/FrmCw_Wybor2.h"
+#include "exercises/wybor2/Wybor2Registration.h"
 #include "support/ExerciseStart.h"
 #include "users/FrmPodsumowanie.h"
 
@@ -134,6 +135,33 @@ TEST_F(Wybor2Fixture, NoRightAnswerIsSolvedByCheckingWithNothingTicked) {
     screen->btn_sprawdz->clicked();
     EXPECT_TRUE(screen->Finished);
     EXPECT_EQ(program.Results().Row(2).ResultPoints[0], 4);
+}
+
+} // namespace
+
+namespace {
+
+// Ticking all four is always wiped, so four right answers can never be given.
+TEST(Wybor2CheckTest, WarnsWhenAllFourAnswersAreRight) {
+    const std::string head = "Tekst:   1,2,3,,,Ala\r\nOdpowiedzi: ";
+    const struct {
+        const char* name;
+        std::string file;
+        std::size_t warnings;
+    } cases[] = {
+        {"two of four right", RzFile, 0},
+        {"all four right", head + "4\r\na*1\r\nb*1\r\nc*1\r\nd*1\r\n", 1},
+        {"all three right", head + "3\r\na*1\r\nb*1\r\nc*1\r\n", 0},
+    };
+    TempTree tree;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tree.write("c.wyb", c.file);
+        EXPECT_EQ(
+            Wybor2Registration.CheckFile(QString::fromStdString((tree.path() / "c.wyb").string()))
+                .size(),
+            c.warnings);
+    }
 }
 
 } // namespace
