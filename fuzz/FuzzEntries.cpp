@@ -1,5 +1,6 @@
 #include "FuzzEntries.h"
 
+#include "exercises/choice/ChoicePassage.h"
 #include "exercises/cofanie/CofanieLayout.h"
 #include "exercises/dragdrop/DragDropExercise.h"
 #include "exercises/przecinki/PrzecinkiLayout.h"
@@ -17,6 +18,8 @@
 #include "exercises/wpisywaniewyr/WpisywanieWyrExercise.h"
 #include "exercises/wpisywaniewyr/WpisywanieWyrLayout.h"
 #include "exercises/wpisywaniewyr2/WpisywanieWyr2Layout.h"
+#include "exercises/wybor/WyborExercise.h"
+#include "exercises/wybor2/Wybor2Exercise.h"
 #include "exercises/zazbloki/ZazBlokiLayout.h"
 #include "exercises/zazlit/ZazLitExercise.h"
 #include "exercises/zazlit/ZazLitFile.h"
@@ -360,6 +363,39 @@ void FeedUstawianie(std::string_view bytes) {
     });
 }
 
+void FeedWybor(std::string_view bytes) {
+    Refusable([&] {
+        CountingRandom random;
+        WyborExercise exercise(ParseWyborFile(splitLines(bytes), "WY001_F.wyb"), random);
+        LayOutPassage(exercise.File().Passage);
+        LayOutAnswerColumn(exercise.File().Answers, {40, 200, 400}, 16);
+        for (int answer = 0; answer < exercise.AnswerCount(); ++answer) {
+            exercise.ClickAnswer(answer);
+            ChooseWrongAnswerComment(exercise.TriesLeft(), random);
+        }
+        const int choices = static_cast<int>(exercise.File().Choices.size());
+        for (int choice = 0; exercise.DropDownMode() && choice < choices; ++choice) {
+            if (exercise.Pick(choice) != PickOutcome::Wrong)
+                break;
+        }
+        exercise.ShowSolution();
+    });
+}
+
+void FeedWybor2(std::string_view bytes) {
+    Refusable([&] {
+        CountingRandom random;
+        Wybor2Exercise exercise(ParseWybor2File(splitLines(bytes), "WB001_S.wyb"), random);
+        LayOutPassage(exercise.File().Passage);
+        LayOutAnswerColumn(exercise.File().Answers, {40, 200, 400}, 16);
+        for (int answer = 0; answer < exercise.AnswerCount(); ++answer) {
+            exercise.Toggle(answer);
+            exercise.Check();
+        }
+        exercise.ShowSolution();
+    });
+}
+
 void FeedRegistry(std::string_view bytes) {
     const Lines lines = splitLines(bytes);
     const FaceList faces = FaceList::Parse(lines, "spis.txt", Ignore);
@@ -444,6 +480,8 @@ constexpr std::array Entries{
     FuzzEntry{"dragdrop", FeedDragDrop},
     FuzzEntry{"przenoszenie", FeedPrzenoszenie},
     FuzzEntry{"ustawianie", FeedUstawianie},
+    FuzzEntry{"wybor", FeedWybor},
+    FuzzEntry{"wybor2", FeedWybor2},
 };
 
 } // namespace

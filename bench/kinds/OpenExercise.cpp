@@ -14,6 +14,7 @@
 #include "shell/ProgramPaths.h"
 #include "shell/QuitControl.h"
 #include "shell/ScreenKit.h"
+#include "shell/Settings.h"
 #include "shell/SharedServices.h"
 #include "users/RandomSource.h"
 
@@ -55,6 +56,7 @@ public:
     void ExerciseActive(bool) override {}
     bool PupilIsMan() const override { return false; }
     RandomSource& Random() override { return m_random; }
+    const Settings& CurrentSettings() const override { return m_settings; }
     void ConfirmQuit() override {}
     void EndProgram() override {}
     bool Ended() const override { return false; }
@@ -64,6 +66,7 @@ private:
     ExerciseCatalogue m_catalogue;
     NoEndings m_endings;
     SystemRandom m_random;
+    Settings m_settings;
 };
 
 void WriteBenchFile(const QString& path, const std::string& bytes) {

@@ -82,6 +82,8 @@ protected:
     // The solved ending, for a kind that finds itself solved without a check: the caller sets
     // the attempt number first.
     void SolvedEnding();
+    // The given-up ending, for a kind that counts its tries without a check.
+    void FailedEnding();
 
     ExerciseSession& m_session;
 
@@ -89,5 +91,4 @@ private:
     const ExerciseKind& m_kind;
 
     bool MoreExercisesFollow() const;
-    void FailedEnding();
 };

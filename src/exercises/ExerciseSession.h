@@ -7,6 +7,7 @@ class ExerciseEndings;
 class ExerciseScreen;
 class RandomSource;
 struct RunningExercise;
+struct Settings;
 
 // What an exercise screen reaches beyond itself: the running position in the catalogue, the
 // endings of a check, the next exercise of a test, the panels its buttons open, the question
@@ -34,4 +35,6 @@ public:
     virtual bool PupilIsMan() const = 0;
     // Where the exercises' random choices (which narrator comments) come from.
     virtual RandomSource& Random() = 0;
+    // The settings as they stand: whether the narrators comment during an exercise.
+    virtual const Settings& CurrentSettings() const = 0;
 };

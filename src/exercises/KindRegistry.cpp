@@ -11,6 +11,8 @@
 #include "exercises/wpisywanieedit/WpisywanieEditRegistration.h"
 #include "exercises/wpisywaniewyr/WpisywanieWyrRegistration.h"
 #include "exercises/wpisywaniewyr2/WpisywanieWyr2Registration.h"
+#include "exercises/wybor/WyborRegistration.h"
+#include "exercises/wybor2/Wybor2Registration.h"
 #include "exercises/zazbloki/ZazBlokiRegistration.h"
 #include "exercises/zazlit/ZazLitRegistration.h"
 #include "exercises/zaznaczanie/ZaznaczanieRegistration.h"
@@ -25,7 +27,8 @@ constexpr const KindRegistration* Registrations[] = {
     &PrzecinkiRegistration,     &ZaznaczanieRegistration,    &WpisywanieWyr2Registration,
     &WpisywanieWyrRegistration, &WpisywanieEditRegistration, &WpisywanieRegistration,
     &TrueFalseRegistration,     &CofanieRegistration,        &DragDropRegistration,
-    &PrzenoszenieRegistration,  &UstawianieRegistration,
+    &PrzenoszenieRegistration,  &UstawianieRegistration,     &WyborRegistration,
+    &Wybor2Registration,
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "mkdemo/Backgrounds.h"
 #include "mkdemo/ChooserPictures.h"
+#include "mkdemo/DropDownPictures.h"
 #include "mkdemo/Faces.h"
 #include "mkdemo/GeneratedAsset.h"
 #include "mkdemo/GuidancePanels.h"
@@ -24,7 +25,8 @@ int BuildDemo(const DemoTrees& trees, const QString& generator) {
     for (std::vector<GeneratedAsset> subject :
          {IconAssets(), BackgroundAssets(), SoundAssets(), SpokenAdviceAssets(trees.source),
           TopTenAssets(), ChooserPictureAssets(), FaceAssets(), LoginAssets(), MainRoomAssets(),
-          NarratorAssets(), GuidancePanelAssets(), ReferencePictureAssets(), PortraitAssets()}) {
+          NarratorAssets(), GuidancePanelAssets(), ReferencePictureAssets(), PortraitAssets(),
+          DropDownAssets()}) {
         assets.insert(assets.end(), std::make_move_iterator(subject.begin()),
                       std::make_move_iterator(subject.end()));
     }
