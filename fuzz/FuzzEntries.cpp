@@ -363,6 +363,11 @@ void FeedUstawianie(std::string_view bytes) {
     });
 }
 
+void LayOutPassage(const ChoicePassage& passage) {
+    const FixedWidthMeasure measure;
+    LayOutChoicePassage(passage.Words, passage.Width, 16, {measure, measure, measure});
+}
+
 void FeedWybor(std::string_view bytes) {
     Refusable([&] {
         CountingRandom random;

@@ -54,19 +54,12 @@ QString fragmentOf(const QString& path) {
     return QLatin1Char('\\') + QDir(InstallRoot).relativeFilePath(path).replace('/', '\\');
 }
 
-// The single and the multiple choice kinds are written in their own branches. The literature
-// tests already hold positions of them; until those kinds are registered their files are only
-// required to be where the launcher looks. Every other kind must have its screen.
-bool awaitsItsScreen(const ExerciseKind& kind) {
-    return !RegistrationOf(kind.KindNumber) && (kind.KindNumber == 7 || kind.KindNumber == 19);
-}
-
 // The kind a descriptor names, reported as a test failure when the program could not run it.
 const ExerciseKind* runnableKind(const std::string& kindName, const std::string& where) {
     const ExerciseKind* kind = KindByName(kindName);
     EXPECT_TRUE(kind) << where << ": kind \"" << kindName << "\"";
     if (kind) {
-        EXPECT_TRUE(RegistrationOf(kind->KindNumber) || awaitsItsScreen(*kind))
+        EXPECT_TRUE(RegistrationOf(kind->KindNumber))
             << where << ": kind \"" << kindName << "\" has no screen";
     }
     return kind;
