@@ -105,6 +105,10 @@ ResultTable ResultTable::Parse(const std::vector<std::string>& lines, const std:
             table.m_totalPoints += points;
         }
     }
+    // Entries added to the catalogue after the pupil's file was written start as a new pupil's
+    // do: under their own name, so that the choosers find their results once they are run.
+    for (int entry = static_cast<int>(lines.size()) + 1; entry <= catalogue.Count(); ++entry)
+        table.StartEntry(entry, catalogue.Entry(entry).EntryName);
     return table;
 }
 
@@ -131,10 +135,13 @@ int ResultTable::ValuesBeyond(int entry) const {
 
 ResultTable ResultTable::NewPupil(const ExerciseCatalogue& catalogue) {
     ResultTable table;
-    for (int entry = 1; entry <= catalogue.Count(); ++entry) {
-        ResultRow& row = table.Row(entry);
-        row.ResultName = catalogue.Entry(entry).EntryName;
-        row.ResultDate = "00-00-00";
-    }
+    for (int entry = 1; entry <= catalogue.Count(); ++entry)
+        table.StartEntry(entry, catalogue.Entry(entry).EntryName);
     return table;
+}
+
+void ResultTable::StartEntry(int entry, const std::string& name) {
+    ResultRow& row = Row(entry);
+    row.ResultName = name;
+    row.ResultDate = "00-00-00";
 }

@@ -62,6 +62,9 @@ public:
     static ResultTable NewPupil(const ExerciseCatalogue& catalogue);
 
 private:
+    // Gives an entry the row a new pupil has for it.
+    void StartEntry(int entry, const std::string& name);
+
     std::vector<ResultRow> m_rows;
     std::vector<std::string> m_readLines;
     long long m_totalPoints = 0;

@@ -66,15 +66,21 @@ TEST(ResultTable, WhatTheCatalogueNoLongerListsIsWrittenBackUnchanged) {
     }
 }
 
-TEST(ResultTable, EntriesBeyondTheFileReadAsNeverStarted) {
+// A teacher who appends exercises to the catalogue must not leave older pupils with rows the
+// choosers cannot find by name.
+TEST(ResultTable, EntriesBeyondTheFileReadAsANewPupilsUnderTheirNames) {
     const ExerciseCatalogue catalogue = ThreeEntries();
-    const ResultTable table =
+    ResultTable table =
         ResultTable::Parse({"rzeczownik_F=75=2024-03-05=3=6="}, "dane.txt", catalogue);
     EXPECT_EQ(table.Format(catalogue), (std::vector<std::string>{
                                            "rzeczownik_F=75=2024-03-05=3=6=",
-                                           "0=0=0=0=0=0=0=",
-                                           "0=0=0=0=0=",
+                                           "zdanie_S=0=00-00-00=0=0=0=0=",
+                                           "g\xb3oski_FO=0=00-00-00=0=0=",
                                        }));
+    table.SetPoints(3, 0, 4);
+    const ResultTable reread = ResultTable::Parse(table.Format(catalogue), "dane.txt", catalogue);
+    EXPECT_EQ(reread.Row(3).ResultName, "g\xb3oski_FO");
+    EXPECT_EQ(reread.TotalPoints(), 10);
 }
 
 TEST(ResultTable, ANewPupilHasEveryEntryWithoutResults) {
