@@ -1,6 +1,6 @@
 #include "TrueFalseRegistration.h"
 
-#include "exercises/truefalse/DescriptorBeside.h"
+#include "exercises/DescriptorBeside.h"
 #include "exercises/truefalse/FrmCw_TrueFalse.h"
 #include "exercises/truefalse/TrueFalseFile.h"
 #include "exercises/truefalse/TrueFalseLayout.h"

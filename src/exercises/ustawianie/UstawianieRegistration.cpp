@@ -1,6 +1,6 @@
 #include "UstawianieRegistration.h"
 
-#include "exercises/ustawianie/DescriptorForMeasuring.h"
+#include "exercises/DescriptorBeside.h"
 #include "exercises/ustawianie/FrmCw_Ustawianie.h"
 #include "exercises/ustawianie/UstawianieFile.h"
 #include "exercises/ustawianie/UstawianieLayout.h"
@@ -19,7 +19,9 @@ std::unique_ptr<ExerciseScreen> CreateScreen(const ScreenKit& kit, ExerciseSessi
 // Laid out from the descriptor's work area in the items' font, the columns must end before the
 // buttons and above the bottom edge.
 void CheckPlacement(const QString& path, const std::vector<UstawianiePair>& pairs) {
-    const std::optional<ExerciseDescriptor> descriptor = DescriptorForMeasuring(path);
+    if (!CanMeasureTexts())
+        return;
+    const std::optional<ExerciseDescriptor> descriptor = DescriptorBeside(path);
     if (!descriptor)
         return;
     const QtTextMeasure measure(PixelFont(QStringLiteral("MS Sans Serif"), 13, true));

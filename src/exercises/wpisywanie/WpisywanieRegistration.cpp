@@ -1,5 +1,6 @@
 #include "WpisywanieRegistration.h"
 
+#include "exercises/DescriptorBeside.h"
 #include "exercises/wpisywanie/FrmCw_Wpisywanie.h"
 #include "exercises/wpisywanie/WpisywanieFile.h"
 #include "exercises/wpisywanie/WpisywanieLayout.h"
@@ -28,19 +29,15 @@ public:
 // The screen refuses questions that would run off it; the descriptor beside the file says
 // where they begin. A descriptor that cannot be read is reported with the descriptors.
 void CheckFitsTheScreen(const QString& path, const WpisywanieContents& contents) {
-    const QFileInfo file(path);
-    const QString descriptorPath =
-        ResolvePath(file.absolutePath(), "\\" + file.completeBaseName() + ".fcs");
-    if (!QFileInfo(descriptorPath).isFile())
-        return;
-    ExerciseDescriptor descriptor;
+    std::optional<ExerciseDescriptor> descriptor;
     try {
-        descriptor =
-            ExerciseDescriptor::Parse(ReadTextLines(descriptorPath), descriptorPath.toStdString());
+        descriptor = DescriptorBeside(path);
     } catch (const ContentError&) {
         return;
     }
-    const WpisywanieLayout layout(contents, descriptor.WorkAreaLeft, descriptor.WorkAreaTop,
+    if (!descriptor)
+        return;
+    const WpisywanieLayout layout(contents, descriptor->WorkAreaLeft, descriptor->WorkAreaTop,
                                   NoWidths());
     RefuseQuestionsOutsideStage(contents, layout, path.toStdString());
 }

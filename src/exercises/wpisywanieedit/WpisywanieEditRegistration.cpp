@@ -1,5 +1,6 @@
 #include "WpisywanieEditRegistration.h"
 
+#include "exercises/DescriptorBeside.h"
 #include "exercises/wpisywanieedit/FrmCw_WpisywanieEdit.h"
 #include "exercises/wpisywanieedit/WpisywanieEditFile.h"
 #include "navigation/ExerciseDescriptor.h"
@@ -21,16 +22,11 @@ std::unique_ptr<ExerciseScreen> CreateScreen(const ScreenKit& kit, ExerciseSessi
 // The grid must fit the work area its descriptor beside it gives; a missing descriptor is
 // reported with the catalogue.
 void CheckFitsTheStage(const WpisywanieEditGrid& grid, const QString& path) {
-    const QFileInfo file(path);
-    const QString descriptor =
-        ResolvePath(file.absolutePath() + QLatin1Char('/'),
-                    QLatin1Char('\\') + file.completeBaseName() + QStringLiteral(".fcs"));
-    if (!QFileInfo(descriptor).isFile())
+    const std::optional<ExerciseDescriptor> values = DescriptorBeside(path);
+    if (!values)
         return;
-    const ExerciseDescriptor values =
-        ExerciseDescriptor::Parse(ReadTextLines(descriptor), descriptor.toStdString());
-    RefuseGridOffStage(grid, path.toStdString(), descriptor.toStdString(), values.WorkAreaLeft,
-                       values.WorkAreaTop);
+    RefuseGridOffStage(grid, path.toStdString(), DescriptorPathBeside(path).toStdString(),
+                       values->WorkAreaLeft, values->WorkAreaTop);
 }
 
 // A box without an accepted answer can never be right; a title wider than its column runs

@@ -1,5 +1,6 @@
 #include "WpisywanieWyrRegistration.h"
 
+#include "exercises/DescriptorBeside.h"
 #include "exercises/wpisywaniewyr/FrmCw_WpisywanieWyr.h"
 #include "exercises/wpisywaniewyr/WpisywanieWyrFile.h"
 #include "exercises/wpisywaniewyr/WpisywanieWyrLayout.h"
@@ -25,19 +26,14 @@ std::unique_ptr<ExerciseScreen> CreateScreen(const ScreenKit& kit, ExerciseSessi
 // button column and above the screen's bottom edge. Measuring needs the fonts of a graphical
 // application; without one the program itself refuses such a file when it is started.
 void CheckPlacement(const QString& path, const WpisywanieWyrFile& file) {
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    if (!CanMeasureTexts())
         return;
-    const QFileInfo info(path);
-    const QString descriptorPath =
-        ResolvePath(info.absolutePath() + QLatin1Char('/'),
-                    QLatin1Char('\\') + info.completeBaseName() + QStringLiteral(".fcs"));
-    if (!QFileInfo::exists(descriptorPath))
+    const std::optional<ExerciseDescriptor> descriptor = DescriptorBeside(path);
+    if (!descriptor)
         return;
-    const ExerciseDescriptor descriptor =
-        ExerciseDescriptor::Parse(ReadTextLines(descriptorPath), descriptorPath.toStdString());
     const QtTextMeasure measure(PixelFont(QStringLiteral("MS Sans Serif"), 13, true));
-    WpisywanieWyrLayout(WpisywanieWyrExercise(file), measure, descriptor.WorkAreaLeft,
-                        descriptor.WorkAreaTop)
+    WpisywanieWyrLayout(WpisywanieWyrExercise(file), measure, descriptor->WorkAreaLeft,
+                        descriptor->WorkAreaTop)
         .RequireOnStage(path.toStdString());
 }
 
