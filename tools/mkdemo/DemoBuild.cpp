@@ -2,6 +2,7 @@
 
 #include "mkdemo/Backgrounds.h"
 #include "mkdemo/ChooserPictures.h"
+#include "mkdemo/DictionaryPictures.h"
 #include "mkdemo/Faces.h"
 #include "mkdemo/GeneratedAsset.h"
 #include "mkdemo/GuidancePanels.h"
@@ -22,7 +23,7 @@ int BuildDemo(const DemoTrees& trees, const QString& generator) {
     for (std::vector<GeneratedAsset> subject :
          {IconAssets(), BackgroundAssets(), SoundAssets(), SpokenAdviceAssets(trees.source),
           TopTenAssets(), ChooserPictureAssets(), FaceAssets(), LoginAssets(), MainRoomAssets(),
-          NarratorAssets(), GuidancePanelAssets()}) {
+          NarratorAssets(), GuidancePanelAssets(), DictionaryPictureAssets()}) {
         assets.insert(assets.end(), std::make_move_iterator(subject.begin()),
                       std::make_move_iterator(subject.end()));
     }
