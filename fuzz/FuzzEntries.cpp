@@ -18,12 +18,16 @@
 #include "exercises/zaznaczanie/ZaznaczanieLayout.h"
 #include "guidance/AdvicePage.h"
 #include "guidance/InstructionText.h"
+#include "htmlview/PageScan.h"
+#include "navigation/Attachments.h"
 #include "navigation/Catalogue.h"
 #include "navigation/ExerciseDescriptor.h"
 #include "navigation/ReferenceLists.h"
+#include "reference/DictionaryChooser.h"
 #include "shell/ContentError.h"
 #include "shell/Settings.h"
 #include "shell/TextLines.h"
+#include "shell/TextServices.h"
 #include "support/FixedWidthMeasure.h"
 #include "users/FaceList.h"
 #include "users/ResultTable.h"
@@ -225,6 +229,34 @@ void FeedWpisywanie(std::string_view bytes) {
     });
 }
 
+// The index as the chooser uses it: listed with every switch setting, rows opened, and
+// searched for a word of the input.
+void FeedDictionaryIndex(std::string_view bytes) {
+    const Lines lines = splitLines(bytes);
+    Refusable([&] { ReadDictionaryIndex(lines, "_Wszyst.txt", ThrowRefusal); });
+    const Lines index = ReadDictionaryIndex(lines, "_Wszyst.txt", Ignore);
+    DictionaryPageList pages;
+    MultimediaList multimedia;
+    for (int setting = 0; setting < 16; ++setting) {
+        DictionarySwitches switches;
+        for (int id = 0; id < DictionaryCount; ++id)
+            switches.On[static_cast<std::size_t>(id)] = (setting >> id & 1) != 0;
+        const std::vector<DictionaryRow> rows = BuildDictionaryRows(index, switches);
+        // A few rows: opening is linear in the index, and every row is opened alike.
+        for (std::size_t row = 0; row < rows.size() && row < 4; ++row)
+            OpenDictionaryPages(index, switches, rows[row].Entry, pages, multimedia);
+        if (!lines.empty())
+            FindDictionaryRow(rows, FirstWord(lines.front()), setting);
+    }
+    for (const std::string& attachments : lines)
+        PrepareExerciseBiographies(attachments, index, pages, multimedia);
+}
+
+void FeedPageScan(std::string_view bytes) {
+    PageIsUtf8(bytes);
+    ScanPage(bytes);
+}
+
 void FeedRegistry(std::string_view bytes) {
     const Lines lines = splitLines(bytes);
     const FaceList faces = FaceList::Parse(lines, "spis.txt", Ignore);
@@ -304,6 +336,8 @@ constexpr std::array Entries{
     FuzzEntry{"wpisywaniewyr", FeedWpisywanieWyr},
     FuzzEntry{"wpisywanieedit", FeedWpisywanieEdit},
     FuzzEntry{"wpisywanie", FeedWpisywanie},
+    FuzzEntry{"dictionaryindex", FeedDictionaryIndex},
+    FuzzEntry{"pagescan", FeedPageScan},
 };
 
 } // namespace
