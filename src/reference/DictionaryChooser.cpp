@@ -30,7 +30,8 @@ int DictionaryRowIcon(std::string_view line) {
 std::vector<DictionaryRow> BuildDictionaryRows(const std::vector<std::string>& index,
                                                const DictionarySwitches& switches) {
     struct Sorted {
-        std::string Key;
+        std::u16string Key;
+        std::string Text;
         DictionaryRow Row;
     };
     std::vector<Sorted> sorted;
@@ -43,14 +44,20 @@ std::vector<DictionaryRow> BuildDictionaryRows(const std::vector<std::string>& i
             const DictionaryLine fields = SplitDictionaryLine(index[line]);
             const int entry = static_cast<int>(line) + 1;
             // Title first, so the list is alphabetical; the rest keeps equal titles apart.
-            std::string key =
+            std::string text =
                 fields.Title + " = " + fields.PageName + fields.Tail + std::to_string(entry);
-            sorted.push_back(
-                {std::move(key), {fields.Title + " ", entry, DictionaryRowIcon(index[line])}});
+            std::u16string key = TitleKey(text);
+            sorted.push_back({std::move(key),
+                              std::move(text),
+                              {fields.Title + " ", entry, DictionaryRowIcon(index[line])}});
         }
     }
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const Sorted& a, const Sorted& b) { return TitleBefore(a.Key, b.Key); });
+    // As TitleBefore orders them, each title's key worked out once.
+    std::sort(sorted.begin(), sorted.end(), [](const Sorted& a, const Sorted& b) {
+        if (a.Key != b.Key)
+            return a.Key < b.Key;
+        return a.Text < b.Text;
+    });
     std::vector<DictionaryRow> rows;
     rows.reserve(sorted.size());
     for (Sorted& row : sorted)

@@ -16,7 +16,9 @@
 #include "shell/SharedServices.h"
 
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QToolTip>
 
 namespace {
 
@@ -102,6 +104,7 @@ TWybierzCosForm::TWybierzCosForm(const ScreenKit& kit, const DictionaryData& dat
     , m_pageScreen(pageScreen) {
     SetEscapeCloses(true);
     StyleChooserList(*ListBox1, ListPlace, data.rowIcons);
+    ListBox1->viewport()->installEventFilter(this);
 
     connect(ListBox1, &TSKDrawList2::drawItem, this, [this](int row) {
         if (row >= 0 && row < static_cast<int>(m_rows.size()))
@@ -190,20 +193,46 @@ void TWybierzCosForm::RebuildList() {
     if (m_data.rowIcons.isEmpty())
         m_data.rowIcons = PaintChooserIcons();
     m_rows = BuildDictionaryRows(m_data.index, m_switches);
-    const QFontMetrics metrics(ListBox1->font());
-    const int hintWidth = ListBox1->width() - HintMargin;
+    // One decoding for all titles: the code page's converter is costly to open per row.
+    std::string joined;
+    for (const DictionaryRow& row : m_rows)
+        joined += row.Text + '\n';
+    const QStringList texts = FromCp1250(joined).split(QLatin1Char('\n'));
     ListBox1->setUpdatesEnabled(false);
     ListBox1->clear();
     for (std::size_t row = 0; row < m_rows.size(); ++row) {
-        const QString text = FromCp1250(m_rows[row].Text);
-        auto* item = new QListWidgetItem(text);
-        if (metrics.horizontalAdvance(text) > hintWidth)
-            item->setToolTip(text.trimmed());
+        // Filled before it joins the list, so the list hears of each row once.
+        auto* item = new QListWidgetItem(texts[static_cast<qsizetype>(row)]);
+        TSKDrawList2::SetItemValue(*item, m_rows[row].Entry);
         ListBox1->addItem(item);
-        ListBox1->SetItemValue(static_cast<int>(row), m_rows[row].Entry);
     }
     ListBox1->setUpdatesEnabled(true);
     m_listed = true;
+}
+
+QString TWybierzCosForm::RowHint(int row) const {
+    const QListWidgetItem* item = ListBox1->item(row);
+    if (item == nullptr)
+        return {};
+    // Measured only for the row under the mouse: measuring every title of a long index would
+    // slow each listing down.
+    const QString title = item->text();
+    if (QFontMetrics(ListBox1->font()).horizontalAdvance(title) <= ListBox1->width() - HintMargin)
+        return {};
+    return title.trimmed();
+}
+
+bool TWybierzCosForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ListBox1->viewport() && event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QString hint = RowHint(ListBox1->indexAt(help->pos()).row());
+        if (hint.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), hint, ListBox1->viewport());
+        return true;
+    }
+    return Screen::eventFilter(watched, event);
 }
 
 void TWybierzCosForm::SelectRow(int row) {

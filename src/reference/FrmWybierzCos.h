@@ -53,6 +53,9 @@ public:
     void SelectRow(int row);
     // The first row the list shows.
     int TopRow() const;
+    // The hint of a row under the mouse: its title when the list is too narrow for it, else
+    // none.
+    QString RowHint(int row) const;
 
     TSKDrawList2* ListBox1;
     TFreshOnMouseImage* Img_Biogr;
@@ -68,6 +71,7 @@ public:
     TTransparentButton* btn_zamknij;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,4 +1,5 @@
 #include "navigation/Attachments.h"
+#include "navigation/TitleOrder.h"
 #include "reference/DictionaryChooser.h"
 #include "reference/DictionaryIndex.h"
 #include "support/Refusals.h"
@@ -62,6 +63,37 @@ TEST(DictionaryChooser, ListsTheTitlesOfTheDictionariesSwitchedOn) {
         for (const DictionaryRow& row : rows)
             icons.push_back(row.Icon);
         EXPECT_EQ(icons, c.icons) << c.name;
+    }
+}
+
+// The chooser sorts by keys worked out once; they must order titles as the exercise chooser's
+// comparison does.
+TEST(DictionaryChooser, TitleKeysOrderAsTheChoosersCompare) {
+    const char* const titles[] = {
+        "\x84Nie\x94 z czasownikami",
+        "nie",
+        "Nie ",
+        "\xA3\xB9ka",
+        "Laka",
+        "lato",
+        "\xAF\xF3\xB3w",
+        "zebra",
+        "Zebra",
+        "1 klasa",
+        " 1 klasa",
+        "e\xE9",
+        "ez",
+        "",
+        "-",
+        "\xB3\xB9ka",
+    };
+    for (const char* a : titles) {
+        for (const char* b : titles) {
+            const std::u16string keyA = TitleKey(a);
+            const std::u16string keyB = TitleKey(b);
+            const bool byKey = keyA != keyB ? keyA < keyB : std::string(a) < std::string(b);
+            EXPECT_EQ(byKey, TitleBefore(a, b)) << a << " / " << b;
+        }
     }
 }
 

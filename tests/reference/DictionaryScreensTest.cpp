@@ -13,9 +13,12 @@
 #include "support/TestKit.h"
 #include "support/WhenShown.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -108,11 +111,17 @@ TEST_F(DictionaryScreens, SwitchesOffEmptyTheListAndHideTheButtons) {
 }
 
 TEST_F(DictionaryScreens, OnlyTitlesTooWideForTheListCarryAHint) {
-    EXPECT_TRUE(chooser.ListBox1->item(0)->toolTip().isEmpty());
-    EXPECT_TRUE(chooser.ListBox1->item(2)->toolTip().isEmpty());
-    EXPECT_EQ(chooser.ListBox1->item(1)->toolTip(),
-              QStringLiteral("Bardzo długi tytuł hasła ze słownika literackiego, którego lista "
-                             "nie mieści"));
+    const QString longTitle = QStringLiteral(
+        "Bardzo długi tytuł hasła ze słownika literackiego, którego lista nie mieści");
+    EXPECT_TRUE(chooser.RowHint(0).isEmpty());
+    EXPECT_EQ(chooser.RowHint(1), longTitle);
+    EXPECT_TRUE(chooser.RowHint(2).isEmpty());
+    // As the pupil meets it: resting the mouse on the row.
+    QWidget* rows = chooser.ListBox1->viewport();
+    const QPoint onRow = chooser.ListBox1->visualItemRect(chooser.ListBox1->item(1)).center();
+    QHelpEvent rest(QEvent::ToolTip, onRow, rows->mapToGlobal(onRow));
+    QApplication::sendEvent(rows, &rest);
+    EXPECT_EQ(QToolTip::text(), longTitle);
 }
 
 TEST_F(DictionaryScreens, SearchFindsRowAfterRowDownwards) {
