@@ -3,6 +3,7 @@
 #include "navigation/Attachments.h"
 #include "platform/Codec.h"
 #include "platform/UserMessages.h"
+#include "reference/FrmFindSlow.h"
 #include "reference/FrmUniversal2.h"
 #include "reference/FrmWybierzCos.h"
 #include "shell/ProgramPaths.h"
@@ -133,5 +134,28 @@ void BM_BuildChooserList(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BuildChooserList)->Unit(benchmark::kMillisecond);
+
+// What the dictionaries add to the program's start: their three screens are made with the
+// others (the chooser lists its titles only when first opened).
+void BM_CreateDictionaryScreens(benchmark::State& state) {
+    const std::vector<std::string> index(1500, "G_h = Has\xB3o = = =");
+    SilentMessages messages;
+    ProgramPaths paths(QDir::tempPath() + QDir::separator(), messages);
+    SharedServices services(paths.ContentRoot(), messages);
+    TMyImageList icons;
+    NoQuitting quit;
+    const ScreenKit kit{paths, services, icons, quit};
+    DictionaryPageList pages;
+    MultimediaList multimedia;
+    QList<QPixmap> rowIcons;
+    const DictionaryData data{index, pages, multimedia, rowIcons};
+    for (auto _ : state) {
+        TS_Universal2Form pageScreen(kit, index, pages, multimedia, nullptr);
+        TWybierzCosForm chooser(kit, data, pageScreen, nullptr);
+        TFindSlowForm search(kit, chooser, nullptr);
+        benchmark::DoNotOptimize(&search);
+    }
+}
+BENCHMARK(BM_CreateDictionaryScreens)->Unit(benchmark::kMillisecond);
 
 } // namespace
