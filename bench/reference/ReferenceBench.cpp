@@ -104,19 +104,13 @@ void BM_OpenPageWithPictures(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenPageWithPictures)->Unit(benchmark::kMillisecond);
 
-// The chooser's list over a full index: 1500 lines, titles of every dictionary in no order.
-void BM_BuildChooserList(benchmark::State& state) {
-    std::vector<std::string> index;
-    const char* const prefixes[] = {"P_", "G_", "L_", "B_"};
-    for (int line = 0; line < 1500; ++line) {
-        const int mixed = (line * 7919) % 1500;
-        index.push_back(std::string(prefixes[line % 4]) + "h" + std::to_string(line) + " = " +
-                        ToCp1250(QStringLiteral("Hasło słownikowe numer %1 o łące").arg(mixed)) +
-                        " = Fobraz" + std::to_string(line) + ", = =");
-    }
+// What the dictionary screens are made with, outside any program: a full index of 1500
+// lines, titles of every dictionary in no order.
+struct DictionaryBench {
+    std::vector<std::string> index = FullIndex();
     SilentMessages messages;
-    ProgramPaths paths(QDir::tempPath() + QDir::separator(), messages);
-    SharedServices services(paths.ContentRoot(), messages);
+    ProgramPaths paths{QDir::tempPath() + QDir::separator(), messages};
+    SharedServices services{paths.ContentRoot(), messages};
     TMyImageList icons;
     NoQuitting quit;
     const ScreenKit kit{paths, services, icons, quit};
@@ -124,8 +118,25 @@ void BM_BuildChooserList(benchmark::State& state) {
     MultimediaList multimedia;
     QList<QPixmap> rowIcons;
     const DictionaryData data{index, pages, multimedia, rowIcons};
-    TS_Universal2Form pageScreen(kit, index, pages, multimedia, nullptr);
-    TWybierzCosForm chooser(kit, data, pageScreen, nullptr);
+
+    static std::vector<std::string> FullIndex() {
+        std::vector<std::string> lines;
+        const char* const prefixes[] = {"P_", "G_", "L_", "B_"};
+        for (int line = 0; line < 1500; ++line) {
+            const int mixed = (line * 7919) % 1500;
+            lines.push_back(
+                std::string(prefixes[line % 4]) + "h" + std::to_string(line) + " = " +
+                ToCp1250(QStringLiteral("Hasło słownikowe numer %1 o łące").arg(mixed)) +
+                " = Fobraz" + std::to_string(line) + ", = =");
+        }
+        return lines;
+    }
+};
+
+void BM_BuildChooserList(benchmark::State& state) {
+    DictionaryBench bench;
+    TS_Universal2Form pageScreen(bench.kit, bench.index, bench.pages, bench.multimedia, nullptr);
+    TWybierzCosForm chooser(bench.kit, bench.data, pageScreen, nullptr);
     QImage frame(chooser.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         chooser.RebuildList();
@@ -138,21 +149,12 @@ BENCHMARK(BM_BuildChooserList)->Unit(benchmark::kMillisecond);
 // What the dictionaries add to the program's start: their three screens are made with the
 // others (the chooser lists its titles only when first opened).
 void BM_CreateDictionaryScreens(benchmark::State& state) {
-    const std::vector<std::string> index(1500, "G_h = Has\xB3o = = =");
-    SilentMessages messages;
-    ProgramPaths paths(QDir::tempPath() + QDir::separator(), messages);
-    SharedServices services(paths.ContentRoot(), messages);
-    TMyImageList icons;
-    NoQuitting quit;
-    const ScreenKit kit{paths, services, icons, quit};
-    DictionaryPageList pages;
-    MultimediaList multimedia;
-    QList<QPixmap> rowIcons;
-    const DictionaryData data{index, pages, multimedia, rowIcons};
+    DictionaryBench bench;
     for (auto _ : state) {
-        TS_Universal2Form pageScreen(kit, index, pages, multimedia, nullptr);
-        TWybierzCosForm chooser(kit, data, pageScreen, nullptr);
-        TFindSlowForm search(kit, chooser, nullptr);
+        TS_Universal2Form pageScreen(bench.kit, bench.index, bench.pages, bench.multimedia,
+                                     nullptr);
+        TWybierzCosForm chooser(bench.kit, bench.data, pageScreen, nullptr);
+        TFindSlowForm search(bench.kit, chooser, nullptr);
         benchmark::DoNotOptimize(&search);
     }
 }
