@@ -28,12 +28,16 @@
 #include "exercises/zaznaczanie/ZaznaczanieLayout.h"
 #include "guidance/AdvicePage.h"
 #include "guidance/InstructionText.h"
+#include "htmlview/PageScan.h"
+#include "navigation/Attachments.h"
 #include "navigation/Catalogue.h"
 #include "navigation/ExerciseDescriptor.h"
 #include "navigation/ReferenceLists.h"
+#include "reference/DictionaryChooser.h"
 #include "shell/ContentError.h"
 #include "shell/Settings.h"
 #include "shell/TextLines.h"
+#include "shell/TextServices.h"
 #include "support/FixedWidthMeasure.h"
 #include "users/FaceList.h"
 #include "users/RandomSource.h"
@@ -401,6 +405,32 @@ void FeedWybor2(std::string_view bytes) {
     });
 }
 
+void FeedDictionaryIndex(std::string_view bytes) {
+    const Lines lines = splitLines(bytes);
+    Refusable([&] { ReadDictionaryIndex(lines, "_Wszyst.txt", ThrowRefusal); });
+    const Lines index = ReadDictionaryIndex(lines, "_Wszyst.txt", Ignore);
+    DictionaryPageList pages;
+    MultimediaList multimedia;
+    for (int setting = 0; setting < 16; ++setting) {
+        DictionarySwitches switches;
+        for (int id = 0; id < DictionaryCount; ++id)
+            switches.On[static_cast<std::size_t>(id)] = (setting >> id & 1) != 0;
+        const std::vector<DictionaryRow> rows = BuildDictionaryRows(index, switches);
+        // A few rows: opening is linear in the index, and every row is opened alike.
+        for (std::size_t row = 0; row < rows.size() && row < 4; ++row)
+            OpenDictionaryPages(index, switches, rows[row].Entry, pages, multimedia);
+        if (!lines.empty())
+            FindDictionaryRow(rows, FirstWord(lines.front()), setting);
+    }
+    for (const std::string& attachments : lines)
+        PrepareExerciseBiographies(attachments, index, pages, multimedia);
+}
+
+void FeedPageScan(std::string_view bytes) {
+    PageIsUtf8(bytes);
+    ScanPage(bytes);
+}
+
 void FeedRegistry(std::string_view bytes) {
     const Lines lines = splitLines(bytes);
     const FaceList faces = FaceList::Parse(lines, "spis.txt", Ignore);
@@ -487,6 +517,8 @@ constexpr std::array Entries{
     FuzzEntry{"ustawianie", FeedUstawianie},
     FuzzEntry{"wybor", FeedWybor},
     FuzzEntry{"wybor2", FeedWybor2},
+    FuzzEntry{"dictionaryindex", FeedDictionaryIndex},
+    FuzzEntry{"pagescan", FeedPageScan},
 };
 
 } // namespace

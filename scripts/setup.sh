@@ -9,6 +9,7 @@ PACKAGES="
     g++ cmake ninja-build pkg-config ccache
     qt6-base-dev qt6-base-private-dev qt6-multimedia-dev libgl-dev qt6-translations-l10n
     libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
+    libxml2-dev poppler-utils
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
     fonts-liberation2 fonts-dejavu-core
     espeak-ng

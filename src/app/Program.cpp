@@ -21,6 +21,10 @@
 #include "platform/ContentPath.h"
 #include "platform/MediaPlayer.h"
 #include "platform/UserMessages.h"
+#include "reference/DictionaryIndex.h"
+#include "reference/FrmFindSlow.h"
+#include "reference/FrmUniversal2.h"
+#include "reference/FrmWybierzCos.h"
 #include "shell/ContentError.h"
 #include "shell/FrmPodklad.h"
 #include "shell/FrmZapytanie.h"
@@ -78,6 +82,11 @@ bool Program::Create() {
     m_topTenForm = std::make_unique<TTopTenForm>(m_kit, stage);
     m_changeFace = std::make_unique<TChangeFaceForm>(m_kit, m_accounts, *m_login, stage);
     m_wybTestLit = std::make_unique<TWybTestLitForm>(m_kit, m_chooserData, *m_launcher, stage);
+    m_universal2 = std::make_unique<TS_Universal2Form>(m_kit, m_lists.References.DictionaryIndex,
+                                                       m_dictionaryPages, m_multimedia, stage);
+    m_wybierzCos = std::make_unique<TWybierzCosForm>(m_kit, m_dictionaryData, *m_universal2, stage);
+    m_findSlow = std::make_unique<TFindSlowForm>(m_kit, *m_wybierzCos, stage);
+    m_wybierzCos->SetSearchWindow(m_findSlow.get());
     m_animacja = std::make_unique<TAnimacjaForm>(m_kit, stage);
     m_poprawne = std::make_unique<TPoprawneForm>(m_kit, *this, stage);
     m_animacja1 = std::make_unique<TAnimacja1Form>(m_kit, stage);
@@ -181,6 +190,10 @@ void Program::OpenLiteratureTestChooser() {
     m_wybTestLit->Open();
 }
 
+void Program::OpenDictionaries() {
+    m_wybierzCos->Open();
+}
+
 std::vector<RankingCandidate> Program::RankingCandidates() const {
     std::vector<RankingCandidate> pupils;
     for (int index = 0; index < m_users.Count(); ++index) {
@@ -278,6 +291,20 @@ void Program::ShowAdvice() {
     m_ravozore->btn_next->hide();
     if (m_ravozore->LoadAdvicePage(m_advice.Pages.front()))
         m_ravozore->show();
+}
+
+void Program::ShowBiographies() {
+    if (!m_launcher->PrepareExerciseBiographies())
+        return;
+    // A biography named anywhere but last in the attachments is listed without being the
+    // current page; the pupil then starts at the first one rather than at a stale page.
+    if (m_dictionaryPages.Current == 0) {
+        m_dictionaryPages.Current = 1;
+        FillEntryMultimedia(m_lists.References.DictionaryIndex[static_cast<std::size_t>(
+                                m_dictionaryPages.Pages.front().Line - 1)],
+                            m_multimedia);
+    }
+    m_universal2->ShowCurrentPage(false);
 }
 
 int Program::Ask(const QString& picture, const QString& question) {

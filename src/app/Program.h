@@ -10,6 +10,7 @@
 #include "navigation/LoadCatalogue.h"
 #include "navigation/RoomDoors.h"
 #include "navigation/RunningExercise.h"
+#include "reference/FrmWybierzCos.h"
 #include "shell/ProgramPaths.h"
 #include "shell/QuitControl.h"
 #include "shell/ScreenKit.h"
@@ -55,6 +56,9 @@ class TPodkladForm;
 class TRavozoreForm;
 class TTopTenForm;
 class TWybCwiczForm;
+class TFindSlowForm;
+class TS_Universal2Form;
+class TWybierzCosForm;
 class TWybTestForm;
 class TWybTestLitForm;
 class TTransparentButton;
@@ -109,6 +113,7 @@ public:
     void OpenLiteratureTestChooser() override;
     // Saves the pupil's results, then shows the five best pupils.
     void OpenTopTen() override;
+    void OpenDictionaries() override;
     void RoomShown() override;
     // The ranking of all pupils of the installation, worked out again.
     void ComputeTopTen();
@@ -138,6 +143,7 @@ public:
     bool StartExercise(const QString& descriptorFragment) override;
     void ShowInstruction(const QString& instructionFile) override;
     void ShowAdvice() override;
+    void ShowBiographies() override;
     int Ask(const QString& picture, const QString& question) override;
     void ExerciseActive(bool active) override;
     bool PupilIsMan() const override { return m_pupil.IsMan(); }
@@ -181,6 +187,9 @@ public:
     TWybCwiczForm& WybCwiczForm() { return *m_wybCwicz; }
     TWybTestForm& WybTestForm() { return *m_wybTest; }
     TWybTestLitForm& WybTestLitForm() { return *m_wybTestLit; }
+    TWybierzCosForm& WybierzCosForm() { return *m_wybierzCos; }
+    TFindSlowForm& FindSlowForm() { return *m_findSlow; }
+    TS_Universal2Form& Universal2Form() { return *m_universal2; }
     TAnimacjaForm& AnimacjaForm() { return *m_animacja; }
     TAnimacja1Form& Animacja1Form() { return *m_animacja1; }
     TAnimacja2Form& Animacja2Form() { return *m_animacja2; }
@@ -212,6 +221,8 @@ private:
     PupilAccounts m_accounts{m_users, m_faces, m_lists.Catalogue};
     RoomState m_roomState{m_running, m_settings, m_pupil, m_exerciseTimer};
     ChooserData m_chooserData{m_lists.Catalogue, m_results, m_chooserIcons};
+    DictionaryData m_dictionaryData{m_lists.References.DictionaryIndex, m_dictionaryPages,
+                                    m_multimedia, m_chooserIcons};
     PupilResultFile m_resultFile{m_lists.Catalogue, m_results, m_paths.Messages()};
     std::unique_ptr<Launcher> m_launcher;
     // The stage is made first: every screen stands on it.
@@ -230,6 +241,9 @@ private:
     std::unique_ptr<TInfoForm> m_info;
     std::unique_ptr<TWybTestForm> m_wybTest;
     std::unique_ptr<TWybTestLitForm> m_wybTestLit;
+    std::unique_ptr<TS_Universal2Form> m_universal2;
+    std::unique_ptr<TWybierzCosForm> m_wybierzCos;
+    std::unique_ptr<TFindSlowForm> m_findSlow;
     std::unique_ptr<TAnimacjaForm> m_animacja;
     std::unique_ptr<TAnimacja1Form> m_animacja1;
     std::unique_ptr<TAnimacja2Form> m_animacja2;

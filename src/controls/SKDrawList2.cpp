@@ -48,7 +48,11 @@ int TSKDrawList2::ItemValue(int row) const {
 
 void TSKDrawList2::SetItemValue(int row, int value) {
     if (QListWidgetItem* rowItem = item(row))
-        rowItem->setData(Qt::UserRole, value);
+        SetItemValue(*rowItem, value);
+}
+
+void TSKDrawList2::SetItemValue(QListWidgetItem& rowItem, int value) {
+    rowItem.setData(Qt::UserRole, value);
 }
 
 void TSKDrawList2::DrawRow(QPainter& painter, const QRect& rect, int row, bool selected) {

@@ -28,6 +28,8 @@ public:
     int ItemValue(int row) const;
     // Ignored for a row that does not exist.
     void SetItemValue(int row, int value);
+    // The same for a row not yet in the list: a long list is filled faster so.
+    static void SetItemValue(QListWidgetItem& rowItem, int value);
 
 Q_SIGNALS:
     void drawItem(int row);

@@ -27,6 +27,9 @@ public:
     virtual void ShowInstruction(const QString& instructionFile) = 0;
     // The advice panel at the running exercise's first advice page.
     virtual void ShowAdvice() = 0;
+    // The biographies the running exercise names, in the dictionary page screen beside it.
+    // Nothing where no dictionary screens are made (an exercise run alone).
+    virtual void ShowBiographies() {}
     // The question dialog over its picture; 1 for yes.
     virtual int Ask(const QString& picture, const QString& question) = 0;
     // The exercise's screen became the active one, or stopped being so.

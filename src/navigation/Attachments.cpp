@@ -1,6 +1,6 @@
 #include "Attachments.h"
 
-#include "shell/Fields.h"
+#include "reference/DictionaryIndex.h"
 #include "shell/TextServices.h"
 
 namespace {
@@ -66,7 +66,8 @@ bool PrepareExerciseBiographies(const std::string& attachments,
             if (entry.empty() || entry.front() != 'B' ||
                 pages.Pages.size() >= DictionaryPageList::Capacity)
                 continue;
-            pages.Pages.push_back({static_cast<int>(line) + 1, PageName(entry) + ".htm", "S_biog"});
+            pages.Pages.push_back(
+                PageOfEntry(dictionaryIndex, static_cast<int>(line) + 1, BiographyDictionary));
             any = true;
             if (remainder == PageName(entry))
                 pages.Current = static_cast<int>(pages.Pages.size());
@@ -74,15 +75,8 @@ bool PrepareExerciseBiographies(const std::string& attachments,
     }
     if (pages.Current == 0)
         return any;
-    const std::string& current = dictionaryIndex[static_cast<std::size_t>(
-        pages.Pages[static_cast<std::size_t>(pages.Current - 1)].Line - 1)];
-    const std::vector<int> separators = SeparatorChain(current, "=", 3);
-    multimedia.Pages.clear();
-    multimedia.Current = 1;
-    for (const std::string& item :
-         Items(Trim(FieldBetween(current, separators[1], separators[2])))) {
-        if (!item.empty() && (item.front() == 'F' || item.front() == 'N'))
-            Append(multimedia, item);
-    }
+    FillEntryMultimedia(dictionaryIndex[static_cast<std::size_t>(
+                            pages.Pages[static_cast<std::size_t>(pages.Current - 1)].Line - 1)],
+                        multimedia);
     return any;
 }

@@ -15,6 +15,7 @@ struct DictionaryPage {
     int Line;           // its line in the dictionary index, 1-based
     std::string File;   // page file name with ".htm"
     std::string Folder; // "S_biog", "S_gram", "S_lite" or "S_pora"
+    std::string Title;  // the index's title, trimmed
 };
 
 struct DictionaryPageList {

@@ -37,6 +37,20 @@ void SetText(QLabel& label, const std::string& text) {
 
 } // namespace
 
+void StyleChooserList(TSKDrawList2& list, const QRect& place, const QList<QPixmap>& icons) {
+    list.setGeometry(place);
+    list.SetItemHeight(RowHeight);
+    list.SetImageList(&icons);
+    list.setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13));
+    list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette colours = list.palette();
+    colours.setColor(QPalette::Base, QColor(255, 253, 242));
+    colours.setColor(QPalette::Text, QColor(25, 35, 80));
+    colours.setColor(QPalette::Highlight, QColor(45, 120, 215));
+    colours.setColor(QPalette::HighlightedText, Qt::white);
+    list.setPalette(colours);
+}
+
 ChooserScreen::ChooserScreen(const ScreenKit& kit, const ChooserData& data, Launcher& launcher,
                              const QString& background, int listWidth, const QString& okHint,
                              QWidget* stage)
@@ -54,18 +68,7 @@ ChooserScreen::ChooserScreen(const ScreenKit& kit, const ChooserData& data, Laun
     SetEscapeCloses(true);
     lbl_IleRazy->hide();
 
-    ListBox1->setGeometry(QRect(ListCorner, QSize(listWidth, ListHeight)));
-    ListBox1->SetItemHeight(RowHeight);
-    ListBox1->SetImageList(&data.rowIcons);
-    const QFont listFont = PixelFont(QStringLiteral("MS Sans Serif"), 13);
-    ListBox1->setFont(listFont);
-    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette colours = ListBox1->palette();
-    colours.setColor(QPalette::Base, QColor(255, 253, 242));
-    colours.setColor(QPalette::Text, QColor(25, 35, 80));
-    colours.setColor(QPalette::Highlight, QColor(45, 120, 215));
-    colours.setColor(QPalette::HighlightedText, Qt::white);
-    ListBox1->setPalette(colours);
+    StyleChooserList(*ListBox1, QRect(ListCorner, QSize(listWidth, ListHeight)), data.rowIcons);
 
     connect(ListBox1, &TSKDrawList2::drawItem, this,
             [this](int row) { ListBox1->SetCurrentImage(RowIcon(ListBox1->ItemValue(row))); });

@@ -23,6 +23,10 @@ struct ChooserData {
     QList<QPixmap>& rowIcons;
 };
 
+// The look of every chooser's list: rows 18 pixels high in "MS Sans Serif" 13 pixels, each
+// with its small picture, light on a cream card.
+void StyleChooserList(TSKDrawList2& list, const QRect& place, const QList<QPixmap>& icons);
+
 // What the three choosers share: a 555×300 screen over its background with a list of
 // catalogue titles, each row carrying its entry number and drawn with a small picture; the
 // statistics line of the selected row; O.K., a double click or Enter to start the selected

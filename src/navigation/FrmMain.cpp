@@ -66,6 +66,7 @@ TMainForm::TMainForm(const ScreenKit& kit, RoomDoors& doors, const RoomState& st
     connect(TB_TestLit, &TTransparentButton::clicked, this,
             [this] { m_doors.OpenLiteratureTestChooser(); });
     connect(TB_topten, &TTransparentButton::clicked, this, [this] { m_doors.OpenTopTen(); });
+    connect(TB_Cos, &TTransparentButton::clicked, this, [this] { m_doors.OpenDictionaries(); });
     connect(TB_Koniec, &TTransparentButton::clicked, this, &TMainForm::TB_KoniecClick);
     connect(lbl_anim_logo, &TFreshOnMouse::clicked, this, [this] { Idle.PlayLogo(); });
     connect(&state.exerciseTimer, &QTimer::timeout, this, &TMainForm::Timer_CwiczTimer);

@@ -128,8 +128,8 @@ bool Launcher::StartExercise(const QString& descriptorFragment) {
     const std::string attachments = RunningAttachments();
     running.HasMultimedia = PrepareExerciseMultimedia(attachments, m_state.multimedia);
     running.HasBiography =
-        PrepareExerciseBiographies(attachments, m_state.lists.References.DictionaryIndex,
-                                   m_state.dictionaryPages, m_state.multimedia);
+        ::PrepareExerciseBiographies(attachments, m_state.lists.References.DictionaryIndex,
+                                     m_state.dictionaryPages, m_state.multimedia);
     m_screens.SetBookButtonsVisible(!IsLiteraturePath(ToCp1250(descriptorFragment)));
     m_screens.RestartExerciseTimer();
 
@@ -163,6 +163,13 @@ bool Launcher::StartExercise(const QString& descriptorFragment) {
     m_screens.SetActiveExerciseForm(screen);
     running.KindNumber = kind->KindNumber;
     return true;
+}
+
+bool Launcher::PrepareExerciseBiographies() {
+    m_state.running.HasBiography =
+        ::PrepareExerciseBiographies(RunningAttachments(), m_state.lists.References.DictionaryIndex,
+                                     m_state.dictionaryPages, m_state.multimedia);
+    return m_state.running.HasBiography;
 }
 
 bool Launcher::StartFromChooser(int entry, std::string_view folder) {

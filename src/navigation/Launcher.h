@@ -65,6 +65,10 @@ public:
     // points of an earlier run.
     bool StartFromChooser(int entry, std::string_view folder);
 
+    // Lists the biographies the running position names again (and the named one's multimedia
+    // pages), as the biography button does before it opens them. Answers whether there are any.
+    bool PrepareExerciseBiographies();
+
 private:
     const ProgramPaths& m_paths;
     SharedServices& m_services;

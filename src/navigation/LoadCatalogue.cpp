@@ -2,6 +2,7 @@
 
 #include "platform/ContentPath.h"
 #include "platform/TextFiles.h"
+#include "reference/DictionaryIndex.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ StartUpLists LoadCatalogue(const QString& installRoot) {
     StartUpLists lists;
     lists.Catalogue = ReadList(installRoot, CatalogueFile, ExerciseCatalogue::Parse);
     lists.References.DictionaryIndex =
-        ReadList(installRoot, DictionaryIndexFile, ParseDictionaryIndex);
+        ReadList(installRoot, DictionaryIndexFile, ReadDictionaryIndex);
     lists.References.EssayList = ReadList(installRoot, EssayListFile, ParseEssayList);
     lists.References.MultimediaIndex =
         ReadList(installRoot, MultimediaIndexFile, ParseMultimediaIndex);

@@ -13,6 +13,8 @@ public:
     virtual void OpenExerciseChooser() = 0;
     virtual void OpenLiteratureTestChooser() = 0;
     virtual void OpenTopTen() = 0;
+    // The dictionary chooser; returns once it has closed.
+    virtual void OpenDictionaries() = 0;
     // The room has come up after sign-in: the login screen goes, the ranking is worked out.
     virtual void RoomShown() = 0;
 };

@@ -77,6 +77,15 @@ int NextWeight(std::string_view text, std::size_t& at) {
 
 } // namespace
 
+std::u16string TitleKey(std::string_view title) {
+    std::u16string key;
+    key.reserve(title.size());
+    std::size_t at = 0;
+    while (const int weight = NextWeight(title, at))
+        key.push_back(static_cast<char16_t>(weight));
+    return key;
+}
+
 bool TitleBefore(std::string_view a, std::string_view b) {
     std::size_t inA = 0;
     std::size_t inB = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // Whether title `a` comes before title `b` in the choosers' alphabetical order. Titles are
@@ -9,3 +10,7 @@
 // "„Nie” z czasownikami" stands among the titles beginning with N. Titles that this order
 // finds equal are ordered by their bytes, so two different titles are never equal.
 bool TitleBefore(std::string_view a, std::string_view b);
+
+// The same order for sorting many titles at once: the key of each title is worked out once;
+// `a` comes before `b` when its key is less, or the keys are equal and its bytes are less.
+std::u16string TitleKey(std::string_view title);

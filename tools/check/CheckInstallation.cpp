@@ -2,6 +2,7 @@
 
 #include "CatalogueChecks.h"
 #include "CheckContext.h"
+#include "DictionaryChecks.h"
 #include "ExerciseChecks.h"
 #include "GuidanceChecks.h"
 #include "ListLineChecks.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr Check Checks[] = {
     CheckCatalogueText,     CheckCatalogueLines, CheckReferenceListLines, CheckWeights,
     CheckResultLineLengths, CheckDescriptors,    CheckExerciseFiles,      CheckGuidanceTexts,
-    CheckFaceList,          CheckPupils,         CheckNarratorVoices,
+    CheckFaceList,          CheckPupils,         CheckNarratorVoices,     CheckDictionaries,
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/Codec.h"
 #include "platform/ContentPath.h"
 #include "platform/TextFiles.h"
+#include "reference/DictionaryIndex.h"
 #include "shell/ContentError.h"
 #include "shell/Settings.h"
 #include "shell/StartUp.h"
@@ -75,7 +76,7 @@ std::optional<Installation> LoadInstallation(const QString& installRoot, Report&
     installation.catalogue = ExerciseCatalogue::Parse(installation.catalogueFile.lines,
                                                       installation.catalogueFile.name(), refused);
     installation.dictionaryIndexFile = ReadListFile(installRoot, DictionaryIndexFile, report);
-    installation.lists.DictionaryIndex = ParseDictionaryIndex(
+    installation.lists.DictionaryIndex = ReadDictionaryIndex(
         installation.dictionaryIndexFile.lines, installation.dictionaryIndexFile.name(), refused);
     installation.essayListFile = ReadListFile(installRoot, EssayListFile, report);
     installation.lists.EssayList = ParseEssayList(installation.essayListFile.lines,

@@ -49,19 +49,18 @@ const QColor Navy(30, 55, 120);
 const QColor StarFill(255, 222, 120);
 const QColor StarEdge(235, 170, 60);
 
-struct Theme {
-    QColor top;
-    QColor bottom;
-    QColor dots;
-    QColor edge;
-};
+} // namespace
 
-const Theme Sky{{125, 200, 250}, {215, 240, 255}, {255, 255, 255, 70}, {55, 120, 200}};
-const Theme Lilac{{190, 165, 240}, {238, 228, 255}, {255, 255, 255, 70}, {120, 80, 200}};
-const Theme Rose{{240, 160, 170}, {255, 232, 222}, {255, 255, 255, 70}, {175, 60, 80}};
-const Theme Wheat{{245, 205, 130}, {255, 243, 215}, {255, 255, 255, 80}, {170, 110, 45}};
+const ChooserTheme Sky{{125, 200, 250}, {215, 240, 255}, {255, 255, 255, 70}, {55, 120, 200}};
+namespace {
 
-void paintWall(QPainter& p, QSize size, const Theme& theme) {
+const ChooserTheme Lilac{{190, 165, 240}, {238, 228, 255}, {255, 255, 255, 70}, {120, 80, 200}};
+const ChooserTheme Rose{{240, 160, 170}, {255, 232, 222}, {255, 255, 255, 70}, {175, 60, 80}};
+const ChooserTheme Wheat{{245, 205, 130}, {255, 243, 215}, {255, 255, 255, 80}, {170, 110, 45}};
+
+} // namespace
+
+void PaintChooserWall(QPainter& p, QSize size, const ChooserTheme& theme) {
     FillGradient(p, QRectF(QPointF(0, 0), size), theme.top, theme.bottom);
     p.save();
     p.setPen(Qt::NoPen);
@@ -73,9 +72,8 @@ void paintWall(QPainter& p, QSize size, const Theme& theme) {
     p.restore();
 }
 
-// The white card the list lies on, with coloured tape at its top corners.
-void paintListCard(QPainter& p, int listWidth, const Theme& theme) {
-    const QRectF list(16, ListTop, listWidth, ListHeight);
+void PaintListCard(QPainter& p, int listWidth, int listHeight, const ChooserTheme& theme) {
+    const QRectF list(16, ListTop, listWidth, listHeight);
     const QRectF card = list.adjusted(-6, -6, 6, 6);
     DrawSoftShadow(p, card, 7);
     p.setPen(QPen(theme.edge, 2.5));
@@ -88,8 +86,14 @@ void paintListCard(QPainter& p, int listWidth, const Theme& theme) {
     DrawTape(p, card.topRight() + QPointF(-13, 5), 34, 35, theme.edge.lighter(160));
 }
 
+namespace {
+
+void paintListCard(QPainter& p, int listWidth, const ChooserTheme& theme) {
+    PaintListCard(p, listWidth, ListHeight, theme);
+}
+
 // The little card the statistics line is written on.
-void paintNoteCard(QPainter& p, const Theme& theme) {
+void paintNoteCard(QPainter& p, const ChooserTheme& theme) {
     DrawSoftShadow(p, NoteCard, 6);
     p.setPen(QPen(theme.edge.lighter(120), 1.5));
     p.setBrush(QColor(255, 250, 222));
@@ -101,7 +105,9 @@ void paintNoteCard(QPainter& p, const Theme& theme) {
     DrawGrowingBars(p, QPointF(NoteCard.right() - 36, NoteCard.bottom() - 7), 28, 26);
 }
 
-void paintButtonRail(QPainter& p, const Theme& theme) {
+} // namespace
+
+void PaintButtonRail(QPainter& p, const ChooserTheme& theme) {
     p.setPen(QPen(theme.edge.lighter(130), 1.5));
     p.setBrush(QColor(255, 255, 255, 150));
     p.drawRoundedRect(ButtonRail, 14, 14);
@@ -111,28 +117,45 @@ void paintButtonRail(QPainter& p, const Theme& theme) {
     DrawStar(p, {513, 203}, 6, StarFill, StarEdge);
 }
 
-// The chooser's name in the free corner below the switches or right of the note card.
-void paintTitle(QPainter& p, const QRectF& box, const QString& text, int pixelSize) {
+void PaintChooserTitle(QPainter& p, const QRectF& box, const QString& text, int pixelSize) {
     DrawTitle(p, box, Qt::AlignCenter, text, TitleFont(pixelSize), QColor(255, 225, 70),
               QColor(255, 150, 30), Navy, pixelSize / 7.0);
 }
 
-void paintAreaPanel(QPainter& p, const Theme& theme) {
+void PaintSwitchPanel(QPainter& p, const ChooserTheme& theme,
+                      const std::vector<SwitchBand>& bands) {
     DrawSoftShadow(p, AreaPanel, 10);
     p.setPen(QPen(theme.edge, 2));
     p.setBrush(QColor(255, 253, 245));
     p.drawRoundedRect(AreaPanel, 10, 10);
-    for (const AreaSwitchPicture& area : AreaSwitches) {
-        const QRectF band(SwitchLeft - 4, area.top - 4, AreaPanel.right() - SwitchLeft,
+    for (const SwitchBand& switchBand : bands) {
+        const QRectF band(SwitchLeft - 4, switchBand.top - 4, AreaPanel.right() - SwitchLeft,
                           SwitchSize + 8);
-        p.setPen(QPen(area.colour.lighter(150), 1));
-        p.setBrush(Tint(area.colour));
+        p.setPen(QPen(switchBand.colour.lighter(150), 1));
+        p.setBrush(Tint(switchBand.colour));
         p.drawRoundedRect(band, 8, 8);
     }
 }
 
+namespace {
+
+void paintButtonRail(QPainter& p, const ChooserTheme& theme) {
+    PaintButtonRail(p, theme);
+}
+
+void paintTitle(QPainter& p, const QRectF& box, const QString& text, int pixelSize) {
+    PaintChooserTitle(p, box, text, pixelSize);
+}
+
+void paintAreaPanel(QPainter& p, const ChooserTheme& theme) {
+    std::vector<SwitchBand> bands;
+    for (const AreaSwitchPicture& area : AreaSwitches)
+        bands.push_back({area.top, area.colour});
+    PaintSwitchPanel(p, theme, bands);
+}
+
 void paintExerciseChooser(QPainter& p, QSize size) {
-    paintWall(p, size, Sky);
+    PaintChooserWall(p, size, Sky);
     paintListCard(p, NarrowList, Sky);
     paintAreaPanel(p, Sky);
     paintButtonRail(p, Sky);
@@ -144,7 +167,7 @@ void paintExerciseChooser(QPainter& p, QSize size) {
 
 // The handbook's exercises of one page: the wide list alone, no area switches.
 void paintPageExercises(QPainter& p, QSize size) {
-    paintWall(p, size, Wheat);
+    PaintChooserWall(p, size, Wheat);
     paintListCard(p, WideList, Wheat);
     paintButtonRail(p, Wheat);
     paintNoteCard(p, Wheat);
@@ -153,7 +176,7 @@ void paintPageExercises(QPainter& p, QSize size) {
 }
 
 void paintTestChooser(QPainter& p, QSize size) {
-    paintWall(p, size, Lilac);
+    PaintChooserWall(p, size, Lilac);
     paintListCard(p, WideList, Lilac);
     paintButtonRail(p, Lilac);
     paintNoteCard(p, Lilac);
@@ -164,7 +187,7 @@ void paintTestChooser(QPainter& p, QSize size) {
 }
 
 void paintLiteratureTestChooser(QPainter& p, QSize size) {
-    paintWall(p, size, Rose);
+    PaintChooserWall(p, size, Rose);
     paintListCard(p, WideList, Rose);
     paintButtonRail(p, Rose);
     paintNoteCard(p, Rose);
@@ -173,16 +196,20 @@ void paintLiteratureTestChooser(QPainter& p, QSize size) {
     paintTitle(p, QRectF(354, 273, 128, 23), QStringLiteral("z literatury"), 16);
 }
 
-// An area switch: a toy block in the area's colour carrying the area's sign, with a green
-// tick while the area is on; grey and faded while it is off.
-QImage paintAreaSwitch(const AreaSwitchPicture& area, bool on) {
+} // namespace
+
+QColor SwitchTint(const QColor& colour) {
+    return Tint(colour);
+}
+
+QImage PaintSwitchPicture(const QColor& areaColour, const QString& sign, int signSize, bool on) {
     QImage picture(SwitchSize, SwitchSize, QImage::Format_RGB32);
-    picture.fill(Tint(area.colour));
+    picture.fill(Tint(areaColour));
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
-    const QColor colour = on ? area.colour : QColor(200, 200, 205);
+    const QColor colour = on ? areaColour : QColor(200, 200, 205);
     const QRectF face(3, 3, 38, 38);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, on ? 55 : 25));
@@ -197,9 +224,8 @@ QImage paintAreaSwitch(const AreaSwitchPicture& area, bool on) {
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(face.adjusted(3.5, 3.5, -3.5, -3.5), 4, 4);
 
-    const QString sign = QString::fromUtf8(area.sign);
     if (on) {
-        DrawTitle(p, face, Qt::AlignCenter, sign, TitleFont(area.signSize), Qt::white,
+        DrawTitle(p, face, Qt::AlignCenter, sign, TitleFont(signSize), Qt::white,
                   QColor(255, 245, 215), colour.darker(170), 2.5);
         // The tick badge in the lower right corner.
         const QPointF badge(37, 37);
@@ -210,13 +236,15 @@ QImage paintAreaSwitch(const AreaSwitchPicture& area, bool on) {
         p.drawPolyline(QPolygonF(
             {badge + QPointF(-3.6, 0.2), badge + QPointF(-1, 2.8), badge + QPointF(3.8, -2.8)}));
     } else {
-        p.setFont(TitleFont(area.signSize));
+        p.setFont(TitleFont(signSize));
         p.setPen(QColor(160, 160, 168));
         p.drawText(face, Qt::AlignCenter, sign);
     }
     p.end();
     return picture;
 }
+
+namespace {
 
 struct BackgroundRow {
     const char* path;
@@ -244,7 +272,11 @@ std::vector<GeneratedAsset> ChooserPictureAssets() {
             assets.push_back({AssetTree::Content,
                               QStringLiteral("Ikonki/Wybierz2/%1%2.bmp")
                                   .arg(QLatin1String(area.file), on ? "A" : "B"),
-                              [area, on] { return BitmapFile(paintAreaSwitch(area, on)); }});
+                              [area, on] {
+                                  return BitmapFile(PaintSwitchPicture(area.colour,
+                                                                       QString::fromUtf8(area.sign),
+                                                                       area.signSize, on));
+                              }});
         }
     }
     return assets;

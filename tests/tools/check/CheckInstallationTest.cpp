@@ -426,6 +426,50 @@ const CheckCase BrokenCases[] = {
       {"Zelmora/1_FL/odmiana_F.fcs", 6, Severity::Error, "brak nagrania strony dobrych rad"},
       {"Zelmora/1_FL/odmiana_F.fcs", 7, Severity::Error, "brak tekstu"}},
      Verdict::Errors},
+    {"DictionaryLineWithoutItsFourthSeparator",
+     [](const MiniInstallation& mini) {
+         mini.tree().write("CD/S_gram/G_rzecz.htm", "<html><body>rzeczownik</body></html>");
+         mini.tree().write("Zelmora/_Wszyst.txt",
+                           "G_rzecz = rzeczownik = = =\r\nG_rzecz = znowu = =\r\n");
+     },
+     {{"Zelmora/_Wszyst.txt", 2, Severity::Error, "4 pola"}},
+     Verdict::Errors},
+    {"DictionaryEntryNumberUnreadable",
+     [](const MiniInstallation& mini) {
+         mini.tree().write("CD/S_gram/G_rzecz.htm", "<html><body>rzeczownik</body></html>");
+         mini.tree().write("Zelmora/_Wszyst.txt", "G_rzecz = rzeczownik = = = 12\r\n");
+     },
+     {{"Zelmora/_Wszyst.txt", 1, Severity::Error, "po czwartym znaku"}},
+     Verdict::Errors},
+    {"DictionaryOfNoKnownName",
+     [](const MiniInstallation& mini) {
+         mini.tree().write("Zelmora/_Wszyst.txt", "X_inne = Inne = = =\r\n");
+     },
+     {{"Zelmora/_Wszyst.txt", 1, Severity::Warning, "nie należy do żadnego słownika"}},
+     Verdict::Clean},
+    {"DictionaryPageMissing",
+     [](const MiniInstallation& mini) {
+         mini.tree().write("Zelmora/_Wszyst.txt", "\r\nL_rym = Rym = = =\r\n");
+     },
+     {{"Zelmora/_Wszyst.txt", 2, Severity::Error, "brak strony słownika"}},
+     Verdict::Errors},
+    {"DictionaryPageOutsideTheContent",
+     [](const MiniInstallation& mini) {
+         mini.tree().write("Zelmora/_Wszyst.txt", "B\\..\\..\\..\\sekret = Sekret = = =\r\n");
+     },
+     {{"Zelmora/_Wszyst.txt", 1, Severity::Error, "poza folderem"}},
+     Verdict::Errors},
+    {"DictionaryPagePictureMissingOrOutside",
+     [](const MiniInstallation& mini) {
+         mini.tree().write("Zelmora/_Wszyst.txt", "P_rada = Rada = = =\r\n");
+         mini.tree().write("CD/s_pora/obrazki/Jest.GIF", "GIF89a");
+         mini.tree().write("CD/s_pora/P_rada.htm",
+                           "<html><body>\n<img src=\"Obrazki/jest.gif\">\n<img src=\"brak.png\">"
+                           "\n<img src=\"../../x.png\"></body></html>");
+     },
+     {{"CD/s_pora/P_rada.htm", 3, Severity::Error, "brak obrazka strony"},
+      {"CD/s_pora/P_rada.htm", 4, Severity::Error, "poza folderem"}},
+     Verdict::Errors},
     {"FaceListMissing",
      [](const MiniInstallation& mini) { mini.remove("Zelmora/Facjaty/spis.txt"); },
      {{"Zelmora/Facjaty/spis.txt", 0, Severity::Error, "nie można otworzyć"}},
@@ -492,6 +536,7 @@ TEST(Checker, AnInstallationInOrderGivesNoFinding) {
                           "4_FO/gloska_FO.fcs", "1_fl/test_F.fcs", "5_LIT/wiersz.fcs",
                           "5_LIT/lit01.fcs", "5_LIT/Ballada.fcs"});
     mini.tree().write("Zelmora/_Wszyst.txt", "Bmickiewicz = Adam Mickiewicz = F_zamek, = =\r\n");
+    mini.tree().write("CD/S_biog/Bmickiewicz.htm", "<html><body>Adam Mickiewicz</body></html>");
     mini.tree().write("Zelmora/_W_1.txt",
                       "wyp01 = Moja przygoda = Opowiadanie = Bmickiewicz =\r\n");
     mini.tree().write("Zelmora/_FN_1.txt", "F_zamek = Zamek w Malborku =\r\n");

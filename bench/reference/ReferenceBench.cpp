@@ -1,0 +1,163 @@
+#include "controls/MyImageList.h"
+#include "htmlview/PageViewer.h"
+#include "navigation/Attachments.h"
+#include "platform/Codec.h"
+#include "platform/UserMessages.h"
+#include "reference/FrmFindSlow.h"
+#include "reference/FrmUniversal2.h"
+#include "reference/FrmWybierzCos.h"
+#include "shell/ProgramPaths.h"
+#include "shell/QuitControl.h"
+#include "shell/ScreenKit.h"
+#include "shell/SharedServices.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <stdexcept>
+
+namespace {
+
+class SilentMessages final : public UserMessages {
+public:
+    void showMessage(const QString&) override {}
+    void beep() override {}
+};
+
+class NoQuitting final : public QuitControl {
+public:
+    void ConfirmQuit() override {}
+    void EndProgram() override {}
+    bool Ended() const override { return false; }
+};
+
+void WriteBenchFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write the benchmark's files");
+}
+
+QByteArray Picture(QSize size, const char* format, QColor colour) {
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, format);
+    return bytes;
+}
+
+// A long dictionary page as the content has them: a heading, a portrait and three more
+// pictures, a table of forms, font tags and about three screens of text.
+QByteArray PageWithPictures() {
+    QString page =
+        QStringLiteral("<html><head><title>Rzeczownik</title><script>R_rzecz,R_odm,</script></head>"
+                       "<body bgcolor=white><h2><font color=navy>Rzeczownik</font></h2>"
+                       "<table><tr><td><img src=\"obrazki/portret.jpg\"></td><td><img "
+                       "src=\"obrazki/tabela.png\"></td><td><img src=\"obrazki/znak.bmp\"></td>"
+                       "<td><img src=\"obrazki/ramka.png\"></td></tr></table>");
+    page += QStringLiteral("<table border=1 cellpadding=3>");
+    for (int row = 0; row < 8; ++row) {
+        page += QStringLiteral("<tr><td><b>mianownik</b></td><td>kot</td><td>koty</td>"
+                               "<td><font color=red>ów</font></td></tr>");
+    }
+    page += QStringLiteral("</table>");
+    for (int paragraph = 0; paragraph < 30; ++paragraph) {
+        page += QStringLiteral(
+            "<p><font size=3 face=\"Times New Roman\">Rzeczownik to odmienna część mowy, "
+            "która nazywa osoby, zwierzęta, rzeczy, rośliny, zjawiska i pojęcia. Odmienia "
+            "się przez <i>przypadki</i> i <b>liczby</b>; ma też rodzaj.</font> <a "
+            "href=\"G_przym.htm\">Zobacz też: przymiotnik</a></p>");
+    }
+    page += QStringLiteral("</body></html>");
+    return QByteArray::fromStdString(ToCp1250(page));
+}
+
+void BM_OpenPageWithPictures(benchmark::State& state) {
+    QTemporaryDir root;
+    WriteBenchFile(root.filePath(QStringLiteral("S_gram/G_rzecz.htm")), PageWithPictures());
+    WriteBenchFile(root.filePath(QStringLiteral("S_gram/obrazki/portret.jpg")),
+                   Picture({160, 200}, "JPEG", QColor(200, 150, 120)));
+    WriteBenchFile(root.filePath(QStringLiteral("S_gram/obrazki/tabela.png")),
+                   Picture({240, 160}, "PNG", QColor(120, 200, 150)));
+    WriteBenchFile(root.filePath(QStringLiteral("S_gram/obrazki/znak.bmp")),
+                   Picture({64, 64}, "BMP", QColor(40, 90, 200)));
+    WriteBenchFile(root.filePath(QStringLiteral("S_gram/obrazki/ramka.png")),
+                   Picture({100, 100}, "PNG", QColor(250, 220, 90)));
+    SilentMessages messages;
+    PageViewer viewer(messages, nullptr);
+    viewer.resize(521, 277);
+    QImage frame(viewer.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        if (!viewer.LoadPage(root.path(), QStringLiteral("\\S_gram\\G_rzecz.htm")))
+            throw std::runtime_error("the page did not load");
+        viewer.render(&frame);
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+BENCHMARK(BM_OpenPageWithPictures)->Unit(benchmark::kMillisecond);
+
+// What the dictionary screens are made with, outside any program: a full index of 1500
+// lines, titles of every dictionary in no order.
+struct DictionaryBench {
+    std::vector<std::string> index = FullIndex();
+    SilentMessages messages;
+    ProgramPaths paths{QDir::tempPath() + QDir::separator(), messages};
+    SharedServices services{paths.ContentRoot(), messages};
+    TMyImageList icons;
+    NoQuitting quit;
+    const ScreenKit kit{paths, services, icons, quit};
+    DictionaryPageList pages;
+    MultimediaList multimedia;
+    QList<QPixmap> rowIcons;
+    const DictionaryData data{index, pages, multimedia, rowIcons};
+
+    static std::vector<std::string> FullIndex() {
+        std::vector<std::string> lines;
+        const char* const prefixes[] = {"P_", "G_", "L_", "B_"};
+        for (int line = 0; line < 1500; ++line) {
+            const int mixed = (line * 7919) % 1500;
+            lines.push_back(
+                std::string(prefixes[line % 4]) + "h" + std::to_string(line) + " = " +
+                ToCp1250(QStringLiteral("Hasło słownikowe numer %1 o łące").arg(mixed)) +
+                " = Fobraz" + std::to_string(line) + ", = =");
+        }
+        return lines;
+    }
+};
+
+void BM_BuildChooserList(benchmark::State& state) {
+    DictionaryBench bench;
+    TS_Universal2Form pageScreen(bench.kit, bench.index, bench.pages, bench.multimedia, nullptr);
+    TWybierzCosForm chooser(bench.kit, bench.data, pageScreen, nullptr);
+    QImage frame(chooser.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        chooser.RebuildList();
+        chooser.render(&frame);
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+BENCHMARK(BM_BuildChooserList)->Unit(benchmark::kMillisecond);
+
+// What the dictionaries add to the program's start: their three screens are made with the
+// others (the chooser lists its titles only when first opened).
+void BM_CreateDictionaryScreens(benchmark::State& state) {
+    DictionaryBench bench;
+    for (auto _ : state) {
+        TS_Universal2Form pageScreen(bench.kit, bench.index, bench.pages, bench.multimedia,
+                                     nullptr);
+        TWybierzCosForm chooser(bench.kit, bench.data, pageScreen, nullptr);
+        TFindSlowForm search(bench.kit, chooser, nullptr);
+        benchmark::DoNotOptimize(&search);
+    }
+}
+BENCHMARK(BM_CreateDictionaryScreens)->Unit(benchmark::kMillisecond);
+
+} // namespace

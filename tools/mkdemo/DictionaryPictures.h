@@ -1,0 +1,12 @@
+#pragma once
+
+#include "mkdemo/GeneratedAsset.h"
+
+#include <vector>
+
+// The dictionaries' pictures: the chooser's background (Back/WybSl.bmp, 555×300) and its four
+// switches (Ikonki/Wybierz/<dictionary>A.bmp when on, <dictionary>B.bmp when off), the word
+// search (Back/FindSlow.bmp, 315×122), and the page screen's background of each dictionary
+// (Back/Slowniki.bmp for the advice, Slownik2.bmp grammar, Slownik3.bmp literature,
+// Slownik4.bmp biographies; 555×363).
+std::vector<GeneratedAsset> DictionaryPictureAssets();
