@@ -1,10 +1,14 @@
 #include "app/Program.h"
+#include "controls/DropDownCell.h"
+#include "controls/FreshOnMouse.h"
 #include "controls/SKDrawList2.h"
 #include "controls/TransparentButton.h"
 #include "exercises/ExerciseKinds.h"
 #include "exercises/spacje/FrmCw_Spacje.h"
 #include "exercises/wpisywanie/FrmCw_Wpisywanie.h"
 #include "exercises/wpisywanie/WpisywanieExercise.h"
+#include "exercises/wybor/FrmCw_Wybor.h"
+#include "exercises/wybor/WyborExercise.h"
 #include "guidance/FrmPoprawne.h"
 #include "guidance/FrmPoprawne2.h"
 #include "navigation/ExerciseFolders.h"
@@ -203,9 +207,33 @@ TEST(EndToEnd, APupilStartsALiteratureTestAndMovesOnToItsNextPosition) {
     program.EndProgram();
 }
 
+// The single-choice screen has no check button: it judges each click. A pupil who finds the right
+// answer at once solves a single-choice exercise; with a drop-down after it, three wrong picks
+// give the exercise up. Returns whether the exercise ended solved.
+bool AnswerByClicks(TCW_WyborForm& screen) {
+    const WyborExercise& exercise = *screen.Exercise();
+    int right = -1;
+    for (int answer = 0; answer < exercise.AnswerCount(); ++answer) {
+        if (exercise.Answer(answer).IsRight)
+            right = answer;
+    }
+    EXPECT_GE(right, 0);
+    screen.lbl_1Click(right, false);
+    if (!exercise.DropDownMode())
+        return true;
+    const int rightPick = exercise.File().RightChoice - 1;
+    const int wrongPick = rightPick == 0 ? 1 : 0;
+    for (int pick = 0; pick < 3; ++pick) {
+        QTest::mouseClick(screen.lbl_combo, Qt::LeftButton);
+        QTest::mouseClick(screen.lbl_combo->Panel().Entries[static_cast<std::size_t>(wrongPick)],
+                          Qt::LeftButton);
+    }
+    return false;
+}
+
 // The demo's tests that mix kinds: each "Następne ćwiczenie" closes one kind's screen and opens
 // the next kind's. Positions are given up after three checks, except a first position that is
-// solved at once.
+// solved at once; a single-choice position is answered by clicks.
 struct MixedTest {
     const char* entryName;
     std::vector<int> kinds; // of the entry's own exercise, then of each component
@@ -235,10 +263,12 @@ TEST_P(MixedTests, RunThroughEveryKindOfTheirPositions) {
     const std::vector<int>& kinds = test.kinds;
     ASSERT_EQ(program.Catalogue().Entry(entry).ComponentCount() + 1,
               static_cast<int>(kinds.size()));
+    const std::string& name = program.Catalogue().Entry(entry).EntryName;
     ASSERT_TRUE(program.ExerciseLauncher().StartFromChooser(
-        entry, *ExerciseChooserFolder(program.Catalogue().Entry(entry).EntryName)))
+        entry, ExerciseChooserFolder(name).value_or(ComponentFolder(name))))
         << demo.Messages();
 
+    std::vector<bool> solved(kinds.size());
     ExerciseScreen* previous = nullptr;
     for (std::size_t position = 0; position < kinds.size(); ++position) {
         ExerciseScreen* screen = program.ActiveExerciseForm();
@@ -250,19 +280,21 @@ TEST_P(MixedTests, RunThroughEveryKindOfTheirPositions) {
         }
         EXPECT_EQ(program.Running().TestPosition, static_cast<int>(position));
         const bool last = position + 1 == kinds.size();
-        if (position == 0 && test.solveFirst) {
-            // The praise panel closes itself after a while; the test does not wait for it. A
-            // spoken praise may stand in for the panel.
-            const WhenShown closePraise(program.Poprawne2Form(),
-                                        [&program] { program.Poprawne2Form().close(); });
+        // The praise panel closes itself after a while, the correct-answer panel waits for the
+        // pupil; the test does not wait for either. Narrators may comment on the first two
+        // checks; a spoken praise may stand in for the panel.
+        const WhenShown closePraise(program.Poprawne2Form(),
+                                    [&program] { program.Poprawne2Form().close(); });
+        const WhenShown acceptAnswer(program.PoprawneForm(), [&program] {
+            QTest::mouseClick(program.PoprawneForm().btn_OK_True, Qt::LeftButton);
+        });
+        if (auto* choice = dynamic_cast<TCW_WyborForm*>(screen)) {
+            solved[position] = AnswerByClicks(*choice);
+        } else if (position == 0 && test.solveFirst) {
             screen->ShowSolution();
             screen->btn_sprawdz->clicked();
+            solved[position] = true;
         } else {
-            // Narrators may comment on the first two checks; the correct-answer panel comes
-            // after the third, unless the summary ends the test.
-            const WhenShown acceptAnswer(program.PoprawneForm(), [&program] {
-                QTest::mouseClick(program.PoprawneForm().btn_OK_True, Qt::LeftButton);
-            });
             for (int check = 0; check < 3; ++check)
                 screen->btn_sprawdz->clicked();
         }
@@ -280,10 +312,13 @@ TEST_P(MixedTests, RunThroughEveryKindOfTheirPositions) {
 
     const ResultRow& row = program.Results().Row(entry);
     EXPECT_EQ(row.ResultRuns, 1);
-    const int weight = ReadWeight(program.Catalogue().Entry(entry).EntryWeight).value();
-    EXPECT_EQ(row.ResultPoints[0], test.solveFirst ? 4 * weight : 0) << "the entry's own exercise";
-    for (std::size_t position = 1; position < kinds.size(); ++position)
-        EXPECT_EQ(row.ResultPoints[position], 0) << position;
+    const CatalogueEntry& tested = program.Catalogue().Entry(entry);
+    for (std::size_t position = 0; position < kinds.size(); ++position) {
+        const std::string& weight =
+            position == 0 ? tested.EntryWeight : tested.Components[position - 1].ComponentWeight;
+        EXPECT_EQ(row.ResultPoints[position], solved[position] ? 4 * ReadWeight(weight).value() : 0)
+            << position;
+    }
     EXPECT_TRUE(demo.messages.shown.isEmpty()) << demo.Messages();
     program.EndProgram();
 }
@@ -294,7 +329,14 @@ INSTANTIATE_TEST_SUITE_P(
         // blocks, commas, spaces, words, letters
         MixedTest{"ZBT01_S", {13, 17, 12, 1, 16}, true},
         // typed answers, gaps in a passage, the edit grid, spaces, typed expressions
-        MixedTest{"WPT01_F", {4, 9, 15, 12, 8}, false}),
+        MixedTest{"WPT01_F", {4, 9, 15, 12, 8}, false},
+        // pair matching, typed answers, spaces, words
+        MixedTest{"UST01_SL", {14, 4, 12, 1}, false},
+        // typed answers, words, gaps, true or false, single choice, multiple choice
+        MixedTest{"LIT01", {4, 1, 9, 5, 7, 19}, false},
+        // single choice with its drop-down, typed answers, words, true or false, multiple
+        // choice, gaps
+        MixedTest{"LIT02", {7, 4, 1, 5, 19, 9}, false}),
     [](const ::testing::TestParamInfo<MixedTest>& info) { return info.param.entryName; });
 
 } // namespace
