@@ -3,6 +3,9 @@
 #include "exercises/choice/ChoicePassage.h"
 #include "exercises/cofanie/CofanieLayout.h"
 #include "exercises/dragdrop/DragDropExercise.h"
+#include "exercises/listy/ListyExercise.h"
+#include "exercises/listy/ListyFile.h"
+#include "exercises/listy/ListyLayout.h"
 #include "exercises/przecinki/PrzecinkiLayout.h"
 #include "exercises/przenoszenie/PrzenoszenieExercise.h"
 #include "exercises/spacje/SpacjeExercise.h"
@@ -80,6 +83,24 @@ void FeedSpacje(std::string_view bytes) {
         for (int line = 0; line < exercise.LineCount(); ++line) {
             exercise.SelectLine(line);
             exercise.SetCurrentText(exercise.Line(line).Given);
+        }
+        exercise.Check();
+        exercise.ShowSolution();
+    });
+}
+
+void FeedListy(std::string_view bytes) {
+    Refusable([&] {
+        ListyFile file = ParseListyFile(splitLines(bytes), "LI001_F.lst");
+        UnreachableAnswers(file);
+        const ListyLayout layout(file, 40, 150, FixedWidthMeasure(), FixedWidthMeasure());
+        ListyExercise exercise(std::move(file));
+        for (int row = 0; row < exercise.RowCount(); ++row) {
+            for (int column = 0; column < exercise.ColumnCount(); ++column) {
+                layout.Marker(row, column);
+                const int options = static_cast<int>(exercise.Options(column).size());
+                exercise.Choose(row, column, 1 + (row + column) % options);
+            }
         }
         exercise.Check();
         exercise.ShowSolution();
@@ -487,6 +508,7 @@ constexpr std::array Entries{
     FuzzEntry{"ustawianie", FeedUstawianie},
     FuzzEntry{"wybor", FeedWybor},
     FuzzEntry{"wybor2", FeedWybor2},
+    FuzzEntry{"listy", FeedListy},
 };
 
 } // namespace
