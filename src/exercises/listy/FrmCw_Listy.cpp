@@ -4,18 +4,14 @@
 #include "controls/DropDownCell.h"
 #include "controls/FreshOnMouse.h"
 #include "controls/PaintBox.h"
-#include "exercises/DropDownMarker.h"
 #include "exercises/ExerciseFiles.h"
 #include "exercises/ExerciseKinds.h"
 #include "exercises/listy/ListyRegistration.h"
 #include "navigation/ExerciseDescriptor.h"
 #include "platform/Codec.h"
 #include "platform/Fonts.h"
-#include "platform/Pictures.h"
 #include "platform/QtTextMeasure.h"
 #include "platform/TextFiles.h"
-#include "shell/ContentError.h"
-#include "shell/ProgramPaths.h"
 #include "shell/SharedServices.h"
 
 #include <QEvent>
@@ -26,14 +22,6 @@ namespace {
 constexpr const char* ClickSound = "\\Sound\\OK.wav";
 // The room the list leaves under its entries.
 constexpr int ListBottomMargin = 20;
-
-QImage ContentPicture(const ProgramPaths& paths, const QString& fragment) {
-    const QString path = paths.ContentPath(fragment);
-    QImage picture = LoadPicture(path);
-    if (picture.isNull())
-        throw ContentError(path.toStdString(), 0, "nie można wczytać obrazka");
-    return picture;
-}
 
 QRect ToQRect(const ScreenRect& r) {
     return {r.Left, r.Top, r.Width, r.Height};
@@ -93,18 +81,8 @@ void TCW_ListyForm::ReadExercise(const ExerciseFiles& files) {
         ExerciseDescriptor::Parse(ReadTextLines(descriptorPath), descriptorPath.toStdString());
     const QString path = files.WithExtension(Kind().Extension);
     Pending pending{ListyExercise(ParseListyFile(ReadTextLines(path), path.toStdString())),
-                    descriptor.WorkAreaLeft,
-                    descriptor.WorkAreaTop,
-                    std::nullopt,
-                    {},
-                    {}};
-    // A missing picture is reported before anything of the exercise shows.
-    if (const auto marker = DropDownMarkerPicture(descriptor.BackgroundName))
-        pending.Marker = ContentPicture(Paths(), FromCp1250(*marker));
-    pending.Face = ContentPicture(
-        Paths(), QStringLiteral("\\Back\\%1.bmp").arg(FromCp1250(descriptor.DescriptorPicture1)));
-    pending.PanelPicture = ContentPicture(
-        Paths(), QStringLiteral("\\Back\\%1.bmp").arg(FromCp1250(descriptor.DescriptorPicture2)));
+                    descriptor.WorkAreaLeft, descriptor.WorkAreaTop,
+                    DropDownPictures::Read(Paths(), descriptor)};
     m_pending = std::move(pending);
 }
 
@@ -115,10 +93,10 @@ void TCW_ListyForm::TakePendingExercise() {
     m_openCell = -1;
     m_highlightedRow = 0;
     m_exercise = std::move(pending.Exercise);
-    if (pending.Marker)
-        m_marker = *pending.Marker;
-    m_face = pending.Face;
-    Panel1->SetPicture(pending.PanelPicture);
+    if (pending.Pictures.Marker)
+        m_marker = *pending.Pictures.Marker;
+    m_face = pending.Pictures.Face;
+    Panel1->SetPicture(pending.Pictures.Panel);
 
     const QtTextMeasure plain(m_font);
     const QtTextMeasure bold(m_boldFont);

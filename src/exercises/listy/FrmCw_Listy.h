@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exercises/ExerciseScreen.h"
+#include "exercises/listy/DropDownPictures.h"
 #include "exercises/listy/ListyExercise.h"
 #include "exercises/listy/ListyLayout.h"
 
@@ -51,9 +52,7 @@ private:
         ListyExercise Exercise;
         int WorkLeft = 0;
         int WorkTop = 0;
-        std::optional<QImage> Marker; // none: the marker of the exercise before stays
-        QImage Face;
-        QImage PanelPicture;
+        DropDownPictures Pictures;
     };
 
     QFont m_font;
