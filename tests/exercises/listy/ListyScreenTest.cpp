@@ -243,21 +243,39 @@ TEST_F(ListyFixture, ASecondExerciseStartsWithNoChoices) {
     EXPECT_EQ(screen->Cell(0, 0)->y(), 440 + 6 - 2);
 }
 
-TEST_F(ListyFixture, AFileBeyondTheTablesLimitsIsRefusedAndChangesNothing) {
+TEST_F(ListyFixture, AFileItCannotShowIsRefusedAndChangesNothing) {
     pick(0, 0, 1);
-    std::string file = NounFile;
-    file.replace(file.find("Ile wierszy2"), 12, "Ile wierszy21");
-    writeExercise("zly_F", file, 150);
-    test.messages.shown.clear();
-    EXPECT_FALSE(program.StartExercise(QStringLiteral("\\1_FL\\zly_F.fcs")));
-    ASSERT_EQ(test.messages.shown.size(), 1) << test.messages.shown.join('\n').toStdString();
-    const QString message = test.messages.shown.front();
-    EXPECT_TRUE(message.contains(QStringLiteral("zly_F.lst"), Qt::CaseInsensitive))
-        << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("(wiersz 1)"))) << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("od 1 do 20"))) << message.toStdString();
-    EXPECT_EQ(screen->Exercise()->RowCount(), 2);
-    EXPECT_EQ(screen->Cell(0, 0)->text(), QString::fromUtf8("męski"));
+    std::string rows21 = NounFile;
+    rows21.replace(rows21.find("Ile wierszy2"), 12, "Ile wierszy21");
+    std::string options10 = NounFile;
+    options10.replace(options10.find("Ile mozliwosc2"), 14, "Ile mozliwosc10");
+    std::string noFace = Descriptor(150);
+    noFace.replace(noFace.find("aaa"), 3, "brak");
+    const struct {
+        const char* name;
+        std::string descriptor;
+        std::string file;
+        std::vector<const char*> said; // the file, the line and the limit
+    } cases[] = {
+        {"21 rows", Descriptor(150), rows21, {"zly_F.lst", "(wiersz 1)", "od 1 do 20"}},
+        {"10 options", Descriptor(150), options10, {"zly_F.lst", "(wiersz 9)", "od 1 do 9"}},
+        {"missing cell picture", noFace, NounFile, {"brak.bmp"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempTree& tree = test.installation.tree();
+        tree.write("Zelmora/1_FL/zly_F.fcs", c.descriptor);
+        tree.write("Zelmora/1_FL/zly_F.lst", c.file);
+        test.messages.shown.clear();
+        EXPECT_FALSE(program.StartExercise(QStringLiteral("\\1_FL\\zly_F.fcs")));
+        ASSERT_EQ(test.messages.shown.size(), 1) << test.messages.shown.join('\n').toStdString();
+        const QString message = test.messages.shown.front();
+        for (const char* part : c.said)
+            EXPECT_TRUE(message.contains(QString::fromUtf8(part), Qt::CaseInsensitive))
+                << message.toStdString();
+        EXPECT_EQ(screen->Exercise()->RowCount(), 2);
+        EXPECT_EQ(screen->Cell(0, 0)->text(), QString::fromUtf8("męski"));
+    }
 }
 
 } // namespace
