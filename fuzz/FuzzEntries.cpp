@@ -3,6 +3,9 @@
 #include "exercises/choice/ChoicePassage.h"
 #include "exercises/cofanie/CofanieLayout.h"
 #include "exercises/dragdrop/DragDropExercise.h"
+#include "exercises/listy/ListyExercise.h"
+#include "exercises/listy/ListyFile.h"
+#include "exercises/listy/ListyLayout.h"
 #include "exercises/przecinki/PrzecinkiLayout.h"
 #include "exercises/przenoszenie/PrzenoszenieExercise.h"
 #include "exercises/spacje/SpacjeExercise.h"
@@ -431,6 +434,24 @@ void FeedPageScan(std::string_view bytes) {
     ScanPage(bytes);
 }
 
+void FeedListy(std::string_view bytes) {
+    Refusable([&] {
+        ListyFile file = ParseListyFile(splitLines(bytes), "LI001_F.lst");
+        UnreachableAnswers(file);
+        const ListyLayout layout(file, 40, 150, FixedWidthMeasure(), FixedWidthMeasure());
+        ListyExercise exercise(std::move(file));
+        for (int row = 0; row < exercise.RowCount(); ++row) {
+            for (int column = 0; column < exercise.ColumnCount(); ++column) {
+                layout.Marker(row, column);
+                const int options = static_cast<int>(exercise.Options(column).size());
+                exercise.Choose(row, column, 1 + (row + column) % options);
+            }
+        }
+        exercise.Check();
+        exercise.ShowSolution();
+    });
+}
+
 void FeedRegistry(std::string_view bytes) {
     const Lines lines = splitLines(bytes);
     const FaceList faces = FaceList::Parse(lines, "spis.txt", Ignore);
@@ -519,6 +540,7 @@ constexpr std::array Entries{
     FuzzEntry{"wybor2", FeedWybor2},
     FuzzEntry{"dictionaryindex", FeedDictionaryIndex},
     FuzzEntry{"pagescan", FeedPageScan},
+    FuzzEntry{"listy", FeedListy},
 };
 
 } // namespace

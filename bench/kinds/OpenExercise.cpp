@@ -77,6 +77,26 @@ void WriteBenchFile(const QString& path, const std::string& bytes) {
         throw std::runtime_error("cannot write the benchmark's files");
 }
 
+// The drop-down kinds read the cell, list and marker pictures the descriptor names (its
+// defaults) from the content's "Back" folder; plain fields of the size the demo paints.
+void WriteDropDownPictures(const QString& contentRoot) {
+    const struct {
+        const char* name;
+        QSize size;
+        QRgb colour;
+    } pictures[] = {{"_PCb_def.bmp", {260, 24}, qRgb(255, 238, 168)},
+                    {"_CB_def.bmp", {260, 260}, qRgb(135, 195, 130)},
+                    {"trojkat-01.bmp", {10, 9}, qRgb(40, 100, 210)}};
+    QDir(contentRoot).mkpath(QStringLiteral("Back"));
+    for (const auto& picture : pictures) {
+        QImage image(picture.size, QImage::Format_RGB32);
+        image.fill(picture.colour);
+        if (!image.save(contentRoot + QStringLiteral("/Back/") + QLatin1String(picture.name),
+                        "BMP"))
+            throw std::runtime_error("cannot write the benchmark's pictures");
+    }
+}
+
 } // namespace
 
 struct LoneExercise::Parts {
@@ -109,6 +129,8 @@ LoneExercise::LoneExercise(int kindNumber, const std::string& cp1250File)
                     "Tlo:tlo01\r\nObrazki:   aaa\r\nTemat:   bench\r\nDobre rady: 0\r\nR: ") +
         kind.KindName + "\r\n";
     const QTemporaryDir& root = m_parts->root;
+    m_parts->paths.SetContentRoot(root.path());
+    WriteDropDownPictures(root.path());
     WriteBenchFile(root.filePath(QStringLiteral("BENCH_F.fcs")), descriptor);
     WriteBenchFile(root.filePath(QStringLiteral("BENCH_F") + QString::fromLatin1(kind.Extension)),
                    cp1250File);

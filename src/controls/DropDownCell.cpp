@@ -15,6 +15,8 @@ constexpr int MarkerWidth = 10;
 constexpr int MarkerHeight = 9;
 constexpr int TitleTop = 8;
 constexpr int SeparatorTop = 20;
+// The room the choice exercise's list leaves under its entries.
+constexpr int ListBottomMargin = 16;
 
 void SetTextColour(QWidget& label, const QColor& colour) {
     QPalette palette = label.palette();
@@ -80,6 +82,43 @@ bool DropDownPanel::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+void DropDownPanel::SetEntryFont(const QFont& font) {
+    lbl_Panel_Tyt->setFont(font);
+    Label1->setFont(font);
+    for (TFreshOnMouse* entry : Entries)
+        entry->setFont(font);
+}
+
+void DropDownPanel::Open(const QRect& cell, const QString& title, const QStringList& entries,
+                         int entryWidth, int bottomMargin) {
+    const int count = std::min(static_cast<int>(entries.size()), MaxEntries);
+    // An entry is never lower than its row less the gap, so the last one is not cut off when
+    // the font is a little lower than the one the rows were spaced for.
+    const int entryHeight = std::max(QFontMetrics(Entries[0]->font()).height(), EntryPitch - 4);
+    for (int i = 0; i < MaxEntries; ++i) {
+        TFreshOnMouse* entry = Entries[static_cast<std::size_t>(i)];
+        entry->setVisible(i < count);
+        if (i >= count) {
+            entry->clear();
+            continue;
+        }
+        entry->setText(entries[i]);
+        entry->resize(entryWidth, entryHeight);
+        SetTextColour(*entry, Qt::black);
+    }
+    lbl_Panel_Tyt->setText(title);
+    lbl_Panel_Tyt->adjustSize();
+    // As high as a line of its font even while the cell is still empty.
+    const int titleHeight = QFontMetrics(lbl_Panel_Tyt->font()).height();
+    const int height = titleHeight + (entryHeight + 4) * count + bottomMargin;
+    Label1->resize(cell.width(), Label1->sizeHint().height());
+    const int top =
+        height + cell.top() < LowestBottom ? cell.top() : cell.top() + cell.height() - height;
+    setGeometry(cell.left(), top, cell.width(), height);
+    show();
+    raise();
+}
+
 DropDownCell::DropDownCell(QWidget* screen)
     : QWidget(screen)
     , m_panel(new DropDownPanel(screen)) {
@@ -95,11 +134,7 @@ DropDownCell::DropDownCell(QWidget* screen)
 
 void DropDownCell::SetFonts(const QFont& textFont, const QFont& entryFont) {
     m_textFont = textFont;
-    QFont title = entryFont;
-    m_panel->lbl_Panel_Tyt->setFont(title);
-    m_panel->Label1->setFont(entryFont);
-    for (TFreshOnMouse* entry : m_panel->Entries)
-        entry->setFont(entryFont);
+    m_panel->SetEntryFont(entryFont);
     SetEntries(m_entries);
     update();
 }
@@ -148,34 +183,8 @@ void DropDownCell::SetOpenable(bool openable) {
 }
 
 void DropDownCell::OpenList() {
-    DropDownPanel& panel = *m_panel;
-    const int count = static_cast<int>(m_entries.size());
-    // An entry is never lower than its row less the gap, so the last one is not cut off when
-    // the font is a little lower than the one the rows were spaced for.
-    const int entryHeight =
-        std::max(QFontMetrics(panel.Entries[0]->font()).height(), DropDownPanel::EntryPitch - 4);
-    for (int i = 0; i < DropDownPanel::MaxEntries; ++i) {
-        TFreshOnMouse* entry = panel.Entries[static_cast<std::size_t>(i)];
-        entry->setVisible(i < count);
-        if (i >= count)
-            continue;
-        entry->setText(m_entries[i]);
-        entry->resize(m_entryWidth, entryHeight);
-        ::SetTextColour(*entry, Qt::black);
-    }
-    panel.lbl_Panel_Tyt->setText(m_text);
-    panel.lbl_Panel_Tyt->adjustSize();
-    // As high as a line of its font even while the cell is still empty.
-    const int titleHeight = QFontMetrics(panel.lbl_Panel_Tyt->font()).height();
-    const int width = m_entryWidth + 2 * TextInset;
-    const int height = titleHeight + (entryHeight + 4) * count + 16;
-    panel.Label1->resize(width, panel.Label1->sizeHint().height());
-    const int textTop = y();
-    const int textHeight = TextHeight();
-    const int top = height + textTop < LowestListBottom ? textTop : textTop + textHeight - height;
-    panel.setGeometry(x(), top, width, height);
-    panel.show();
-    panel.raise();
+    m_panel->Open(QRect(x(), y(), m_entryWidth + 2 * TextInset, TextHeight()), m_text, m_entries,
+                  m_entryWidth, ListBottomMargin);
     Q_EMIT opened();
 }
 

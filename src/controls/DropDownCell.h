@@ -31,6 +31,18 @@ public:
     std::array<TFreshOnMouse*, MaxEntries> Entries{};
 
     void SetPicture(const QImage& picture);
+    // The title's, the separator's and the entries' font.
+    void SetEntryFont(const QFont& font);
+
+    // Fills the entries (at most MaxEntries), each `entryWidth` wide, titles the list and shows
+    // it over `cell`, the face of the cell it belongs to, as wide as that face: downward from
+    // the cell's top, or upward to the cell's bottom when it would reach LowestBottom.
+    // `bottomMargin` is the room under the title and the entries beyond their own.
+    void Open(const QRect& cell, const QString& title, const QStringList& entries, int entryWidth,
+              int bottomMargin);
+
+    // A list whose bottom would reach this line of the screen opens upward instead.
+    static constexpr int LowestBottom = 475;
 
 Q_SIGNALS:
     void picked(int index);
@@ -60,7 +72,7 @@ public:
     // The text starts this far in from the face's left edge.
     static constexpr int TextInset = 8;
     // A list whose bottom would reach this line of the screen opens upward instead.
-    static constexpr int LowestListBottom = 475;
+    static constexpr int LowestListBottom = DropDownPanel::LowestBottom;
 
     explicit DropDownCell(QWidget* screen);
 

@@ -2,6 +2,7 @@
 
 #include "exercises/cofanie/CofanieRegistration.h"
 #include "exercises/dragdrop/DragDropRegistration.h"
+#include "exercises/listy/ListyRegistration.h"
 #include "exercises/przecinki/PrzecinkiRegistration.h"
 #include "exercises/przenoszenie/PrzenoszenieRegistration.h"
 #include "exercises/spacje/SpacjeRegistration.h"
@@ -28,7 +29,7 @@ constexpr const KindRegistration* Registrations[] = {
     &WpisywanieWyrRegistration, &WpisywanieEditRegistration, &WpisywanieRegistration,
     &TrueFalseRegistration,     &CofanieRegistration,        &DragDropRegistration,
     &PrzenoszenieRegistration,  &UstawianieRegistration,     &WyborRegistration,
-    &Wybor2Registration,
+    &Wybor2Registration,        &ListyRegistration,
 };
 
 } // namespace

@@ -172,7 +172,7 @@ TEST_F(SpacjeFixture, UnknownAndUnbuiltKindsAreRefusedWithAMessage) {
     std::string unknown = Descriptor;
     unknown.replace(unknown.find("R: Spacje"), 9, "R: Kropki");
     std::string unbuilt = Descriptor;
-    unbuilt.replace(unbuilt.find("R: Spacje"), 9, "R: Listy");
+    unbuilt.replace(unbuilt.find("R: Spacje"), 9, "R: Przypadki");
     test.installation.tree().write("Zelmora/1_FL/a_F.fcs", unknown);
     std::string withNul = Descriptor;
     withNul.replace(withNul.find("R: Spacje"), 9, std::string("R: Sp\0cje", 9));
@@ -184,7 +184,7 @@ TEST_F(SpacjeFixture, UnknownAndUnbuiltKindsAreRefusedWithAMessage) {
     EXPECT_FALSE(program.StartExercise(QStringLiteral("\\1_FL\\c_F.fcs")));
     ASSERT_EQ(test.messages.shown.size(), 4);
     EXPECT_TRUE(test.messages.shown[0].contains(QStringLiteral("Kropki")));
-    EXPECT_TRUE(test.messages.shown[1].contains(QStringLiteral("Listy")));
+    EXPECT_TRUE(test.messages.shown[1].contains(QStringLiteral("Przypadki")));
     EXPECT_TRUE(test.messages.shown[2].contains(QStringLiteral("brak_F.fcs")));
     // A NUL byte would end the message wherever it is printed; it is shown escaped.
     EXPECT_TRUE(test.messages.shown[3].contains(QStringLiteral("„Sp\\0cje”")))

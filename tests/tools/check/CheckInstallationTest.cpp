@@ -189,12 +189,12 @@ const CheckCase BrokenCases[] = {
              mini.tree().write(
                  std::string("Zelmora/") + name + ".fcs",
                  "Polecenie:20,20,500,Arial CE,10,Popraw.\r\nRamka:30,120,500,300\r\n"
-                 "Tlo:tlo01\r\nObrazki:   aaa\r\nTemat:   x\r\nDobre rady: 0\r\nR: Listy\r\n");
-         mini.tree().write("Zelmora/Info/Listy.txt", "Wybierz wyraz z listy.\r\n");
-         mini.tree().write("Zelmora/1_FL/odmiana_F.lst",
+                 "Tlo:tlo01\r\nObrazki:   aaa\r\nTemat:   x\r\nDobre rady: 0\r\nR: Przypadki\r\n");
+         mini.tree().write("Zelmora/Info/Przypad.txt", "Wpisz formy wyrazu.\r\n");
+         mini.tree().write("Zelmora/1_FL/odmiana_F.mdc",
                            "nic, co czyta \xe6wiczenie ze spacjami\r\n");
      },
-     {{"Zelmora/2_SK/zdanie_S.lst", 0, Severity::Error, "brak pliku ćwiczenia"}},
+     {{"Zelmora/2_SK/zdanie_S.mdc", 0, Severity::Error, "brak pliku ćwiczenia"}},
      Verdict::Errors},
     {"ComponentWeightMissing",
      [](const MiniInstallation& mini) {
