@@ -4,6 +4,7 @@
 #include "exercises/dragdrop/DragDropRegistration.h"
 #include "exercises/przecinki/PrzecinkiRegistration.h"
 #include "exercises/przenoszenie/PrzenoszenieRegistration.h"
+#include "exercises/przypadki/PrzypadkiRegistration.h"
 #include "exercises/spacje/SpacjeRegistration.h"
 #include "exercises/truefalse/TrueFalseRegistration.h"
 #include "exercises/ustawianie/UstawianieRegistration.h"
@@ -28,7 +29,7 @@ constexpr const KindRegistration* Registrations[] = {
     &WpisywanieWyrRegistration, &WpisywanieEditRegistration, &WpisywanieRegistration,
     &TrueFalseRegistration,     &CofanieRegistration,        &DragDropRegistration,
     &PrzenoszenieRegistration,  &UstawianieRegistration,     &WyborRegistration,
-    &Wybor2Registration,
+    &Wybor2Registration,        &PrzypadkiRegistration,
 };
 
 } // namespace
