@@ -5,6 +5,8 @@
 #include "exercises/dragdrop/DragDropExercise.h"
 #include "exercises/przecinki/PrzecinkiLayout.h"
 #include "exercises/przenoszenie/PrzenoszenieExercise.h"
+#include "exercises/przypadki/PrzypadkiExercise.h"
+#include "exercises/przypadki/PrzypadkiLayout.h"
 #include "exercises/spacje/SpacjeExercise.h"
 #include "exercises/spacje/SpacjeFile.h"
 #include "exercises/truefalse/TrueFalseExercise.h"
@@ -13,6 +15,8 @@
 #include "exercises/ustawianie/UstawianieLayout.h"
 #include "exercises/wpisywanie/WpisywanieExercise.h"
 #include "exercises/wpisywanie/WpisywanieLayout.h"
+#include "exercises/wpisywaniecb/WpisywanieCBExercise.h"
+#include "exercises/wpisywaniecb/WpisywanieCBLayout.h"
 #include "exercises/wpisywanieedit/WpisywanieEditExercise.h"
 #include "exercises/wpisywanieedit/WpisywanieEditLayout.h"
 #include "exercises/wpisywaniewyr/WpisywanieWyrExercise.h"
@@ -81,6 +85,55 @@ void FeedSpacje(std::string_view bytes) {
             exercise.SelectLine(line);
             exercise.SetCurrentText(exercise.Line(line).Given);
         }
+        exercise.Check();
+        exercise.ShowSolution();
+    });
+}
+
+void FeedPrzypadki(std::string_view bytes) {
+    Refusable([&] {
+        PrzypadkiFile file = ParsePrzypadkiFile(splitLines(bytes), "PK001_F.mdc");
+        const FixedWidthMeasure measure;
+        const PrzypadkiLayout layout(file, measure);
+        layout.CellAt(layout.Right(), 100);
+        PrzypadkiExercise exercise(std::move(file));
+        for (int k = 0; k < exercise.Columns(); ++k) {
+            for (int r = 0; r < PrzypadkiExercise::Rows; ++r) {
+                const std::string& first =
+                    exercise.File()
+                        .Columns[static_cast<std::size_t>(k)][static_cast<std::size_t>(r)]
+                        .Answers.front();
+                exercise.SetTyped(k, r, WithoutMarks(first));
+                for (int i = 0; i < static_cast<int>(first.size()); ++i)
+                    exercise.ToggleLetter(k, r, i);
+            }
+        }
+        exercise.NextCell();
+        exercise.PreviousCell();
+        exercise.AdvanceAfterEnter();
+        exercise.Check();
+        exercise.Check();
+        exercise.ShowSolution();
+    });
+}
+
+void FeedWpisywanieCB(std::string_view bytes) {
+    Refusable([&] {
+        WpisywanieCBFile file = ParseWpisywanieCBFile(splitLines(bytes), "WC001_F.wcb");
+        const FixedWidthMeasure measure;
+        const WpisywanieCBLayout layout(file, {measure, measure, measure}, 40, 150);
+        layout.TypingRowAt(layout.TypingCellX(), 30, static_cast<int>(file.Rows.size()), 13);
+        WpisywanieCBExercise exercise(std::move(file));
+        for (int k = 0; k < exercise.RowCount(); ++k) {
+            const WpisywanieCBRow& row = exercise.File().Rows[static_cast<std::size_t>(k)];
+            exercise.SetTyped(k, WithoutMarks(row.Answer));
+            exercise.Pick(k, row.RightChoice);
+            exercise.ToggleLetter(k, 0);
+        }
+        exercise.SelectRow(0);
+        exercise.PreviousRow();
+        exercise.NextRow();
+        exercise.Check();
         exercise.Check();
         exercise.ShowSolution();
     });
@@ -487,6 +540,8 @@ constexpr std::array Entries{
     FuzzEntry{"ustawianie", FeedUstawianie},
     FuzzEntry{"wybor", FeedWybor},
     FuzzEntry{"wybor2", FeedWybor2},
+    FuzzEntry{"przypadki", FeedPrzypadki},
+    FuzzEntry{"wpisywaniecb", FeedWpisywanieCB},
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "exercises/truefalse/TrueFalseRegistration.h"
 #include "exercises/ustawianie/UstawianieRegistration.h"
 #include "exercises/wpisywanie/WpisywanieRegistration.h"
+#include "exercises/wpisywaniecb/WpisywanieCBRegistration.h"
 #include "exercises/wpisywanieedit/WpisywanieEditRegistration.h"
 #include "exercises/wpisywaniewyr/WpisywanieWyrRegistration.h"
 #include "exercises/wpisywaniewyr2/WpisywanieWyr2Registration.h"
@@ -29,7 +30,7 @@ constexpr const KindRegistration* Registrations[] = {
     &WpisywanieWyrRegistration, &WpisywanieEditRegistration, &WpisywanieRegistration,
     &TrueFalseRegistration,     &CofanieRegistration,        &DragDropRegistration,
     &PrzenoszenieRegistration,  &UstawianieRegistration,     &WyborRegistration,
-    &Wybor2Registration,        &PrzypadkiRegistration,
+    &Wybor2Registration,        &PrzypadkiRegistration,      &WpisywanieCBRegistration,
 };
 
 } // namespace
