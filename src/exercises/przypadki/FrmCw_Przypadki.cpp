@@ -5,6 +5,7 @@
 #include "exercises/ExerciseFiles.h"
 #include "exercises/ExerciseKinds.h"
 #include "exercises/lettermarks/TableCellFace.h"
+#include "exercises/lettermarks/TableKeys.h"
 #include "exercises/przypadki/PrzypadkiRegistration.h"
 #include "navigation/ExerciseDescriptor.h"
 #include "platform/Codec.h"
@@ -14,7 +15,6 @@
 #include "shell/ProgramPaths.h"
 #include "shell/SharedServices.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -236,26 +236,19 @@ void TCW_PrzypadkiForm::MoveFromKey(void (PrzypadkiExercise::*move)()) {
 }
 
 bool TCW_PrzypadkiForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || Finished || !m_exercise || !Edit1->isVisible())
+    if (Finished || !m_exercise || !Edit1->isVisible())
         return ExerciseScreen::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-        return ExerciseScreen::eventFilter(watched, event);
-    switch (key->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Down:
+    switch (TableKeyOf(*event, watched == Edit1)) {
+    case TableKey::Next:
         MoveFromKey(&PrzypadkiExercise::NextCell);
         return true;
-    case Qt::Key_Up:
+    case TableKey::Previous:
         MoveFromKey(&PrzypadkiExercise::PreviousCell);
         return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (watched != Edit1)
-            break;
+    case TableKey::Enter:
         Edit1Enter();
         return true;
-    default:
+    case TableKey::Other:
         break;
     }
     return ExerciseScreen::eventFilter(watched, event);

@@ -16,17 +16,6 @@ constexpr int ColumnLabel = 10;
 constexpr int StageWidth = 640;
 constexpr int StageHeight = 480;
 
-const std::string& LineOf(const std::vector<std::string>& lines, int number,
-                          const std::string& what, const std::string& fileName) {
-    if (static_cast<int>(lines.size()) < number)
-        throw ContentError(fileName, number, "brak wiersza, w którym ma stać " + what);
-    return lines[static_cast<std::size_t>(number - 1)];
-}
-
-std::string AfterLabel(const std::string& line, int label) {
-    return line.size() > static_cast<std::size_t>(label) ? line.substr(label) : std::string();
-}
-
 PrzypadkiCell ReadCell(std::string_view text, const std::string& fileName, int lineNumber) {
     PrzypadkiCell cell;
     const std::size_t star = text.find('*');
@@ -48,7 +37,6 @@ PrzypadkiCell ReadCell(std::string_view text, const std::string& fileName, int l
 std::array<PrzypadkiCell, PrzypadkiFile::Rows>
 ReadColumn(const std::string& line, const std::string& fileName, int lineNumber) {
     std::string_view rest(line);
-    rest.remove_prefix(std::min<std::size_t>(ColumnLabel, rest.size()));
     std::array<PrzypadkiCell, PrzypadkiFile::Rows> cells;
     for (PrzypadkiCell& cell : cells) {
         const std::size_t comma = rest.find(',');
@@ -69,23 +57,23 @@ PrzypadkiFile ParsePrzypadkiFile(const std::vector<std::string>& lines,
                                  const std::string& fileName) {
     PrzypadkiFile file;
     file.StageTwoInstruction =
-        AfterLabel(LineOf(lines, 1, "drugie polecenie", fileName), InstructionLabel);
+        ReadLabelledText(lines, 1, InstructionLabel, "drugie polecenie", fileName);
     file.Mode = ReadLabelledNumber(lines, 2, NumberLabel, "tryb ćwiczenia", 1, 2, fileName);
     const int columns = ReadLabelledNumber(lines, 3, NumberLabel, "liczba odmienianych wyrazów", 1,
                                            PrzypadkiFile::MaxColumns, fileName);
     for (int k = 0; k < columns; ++k)
-        file.Headings.push_back(
-            AfterLabel(LineOf(lines, 4 + k, "nagłówek kolumny " + std::to_string(k + 1), fileName),
-                       HeadingLabel));
+        file.Headings.push_back(ReadLabelledText(
+            lines, 4 + k, HeadingLabel, "nagłówek kolumny " + std::to_string(k + 1), fileName));
     file.WordLeft = ReadLabelledNumber(lines, 4 + columns, WordPositionLabel,
                                        "lewa krawędź podpisu", 0, StageWidth - 1, fileName);
     file.WordTop = ReadLabelledNumber(lines, 5 + columns, WordPositionLabel,
                                       "górna krawędź podpisu", 0, StageHeight - 1, fileName);
-    file.Word = AfterLabel(LineOf(lines, 6 + columns, "podpis", fileName), WordLabel);
+    file.Word = ReadLabelledText(lines, 6 + columns, WordLabel, "podpis", fileName);
     for (int k = 0; k < columns; ++k) {
         const int lineNumber = 7 + columns + k;
         file.Columns.push_back(ReadColumn(
-            LineOf(lines, lineNumber, "formy wyrazu z kolumny " + std::to_string(k + 1), fileName),
+            ReadLabelledText(lines, lineNumber, ColumnLabel,
+                             "formy wyrazu z kolumny " + std::to_string(k + 1), fileName),
             fileName, lineNumber));
         file.ColumnLines.push_back(lineNumber);
     }

@@ -7,6 +7,7 @@
 #include "exercises/ExerciseFiles.h"
 #include "exercises/ExerciseKinds.h"
 #include "exercises/lettermarks/TableCellFace.h"
+#include "exercises/lettermarks/TableKeys.h"
 #include "exercises/wpisywaniecb/WpisywanieCBRegistration.h"
 #include "navigation/ExerciseDescriptor.h"
 #include "platform/Codec.h"
@@ -18,7 +19,6 @@
 #include "shell/ProgramPaths.h"
 #include "shell/SharedServices.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -287,27 +287,17 @@ void TCW_WpisywanieCBForm::MoveToRow(void (WpisywanieCBExercise::*move)()) {
 }
 
 bool TCW_WpisywanieCBForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || Finished || !m_exercise ||
-        m_exercise->CurrentRow() < 0 || !Edit1->isVisible())
+    if (Finished || !m_exercise || m_exercise->CurrentRow() < 0 || !Edit1->isVisible())
         return ExerciseScreen::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-        return ExerciseScreen::eventFilter(watched, event);
-    switch (key->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Down:
+    switch (TableKeyOf(*event, watched == Edit1)) {
+    case TableKey::Next:
+    case TableKey::Enter:
         MoveToRow(&WpisywanieCBExercise::NextRow);
         return true;
-    case Qt::Key_Up:
+    case TableKey::Previous:
         MoveToRow(&WpisywanieCBExercise::PreviousRow);
         return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (watched != Edit1)
-            break;
-        MoveToRow(&WpisywanieCBExercise::NextRow);
-        return true;
-    default:
+    case TableKey::Other:
         break;
     }
     return ExerciseScreen::eventFilter(watched, event);

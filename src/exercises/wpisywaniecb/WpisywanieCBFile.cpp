@@ -16,17 +16,6 @@ constexpr int TypingTitleLabel = 9;
 constexpr int GapLabel = 9;
 constexpr int MaxGap = 100;
 
-const std::string& LineOf(const std::vector<std::string>& lines, int number,
-                          const std::string& what, const std::string& fileName) {
-    if (static_cast<int>(lines.size()) < number)
-        throw ContentError(fileName, number, "brak wiersza, w którym ma stać " + what);
-    return lines[static_cast<std::size_t>(number - 1)];
-}
-
-std::string AfterLabel(const std::string& line, int label) {
-    return line.size() > static_cast<std::size_t>(label) ? line.substr(label) : std::string();
-}
-
 WpisywanieCBRow ReadRow(const std::string& line, const std::string& fileName, int lineNumber) {
     const std::size_t first = line.find('*');
     const std::size_t second = first == line.npos ? line.npos : line.find('*', first + 1);
@@ -55,7 +44,7 @@ WpisywanieCBFile ParseWpisywanieCBFile(const std::vector<std::string>& lines,
                                        const std::string& fileName) {
     WpisywanieCBFile file;
     file.StageTwoInstruction =
-        AfterLabel(LineOf(lines, 1, "drugie polecenie", fileName), InstructionLabel);
+        ReadLabelledText(lines, 1, InstructionLabel, "drugie polecenie", fileName);
     file.Mode = ReadLabelledNumber(lines, 2, ModeLabel, "tryb ćwiczenia", 1, 2, fileName);
     const int rows = ReadLabelledNumber(lines, 3, RowCountLabel, "liczba wierszy tabeli", 1,
                                         WpisywanieCBFile::MaxRows, fileName);
@@ -64,12 +53,13 @@ WpisywanieCBFile ParseWpisywanieCBFile(const std::vector<std::string>& lines,
     file.TypingFirst = ReadLabelledNumber(lines, 5, LayoutLabel, "układ kolumn (0 lub 1)", -1000000,
                                           1000000, fileName) == 0;
     file.DropDownTitle =
-        AfterLabel(LineOf(lines, 6, "tytuł kolumny z listą", fileName), DropDownTitleLabel);
+        ReadLabelledText(lines, 6, DropDownTitleLabel, "tytuł kolumny z listą", fileName);
     file.TypingTitle =
-        AfterLabel(LineOf(lines, 7, "tytuł kolumny do wpisywania", fileName), TypingTitleLabel);
+        ReadLabelledText(lines, 7, TypingTitleLabel, "tytuł kolumny do wpisywania", fileName);
     file.Gap =
         ReadLabelledNumber(lines, 8, GapLabel, "odstęp między kolumnami", 0, MaxGap, fileName);
-    std::string_view rest(LineOf(lines, 9, "słowa listy", fileName));
+    const std::string choiceLine = ReadLabelledText(lines, 9, 0, "słowa listy", fileName);
+    std::string_view rest(choiceLine);
     for (int i = 0; i < choices; ++i) {
         const std::size_t star = rest.find('*');
         file.Choices.emplace_back(rest.substr(0, star));
@@ -77,9 +67,10 @@ WpisywanieCBFile ParseWpisywanieCBFile(const std::vector<std::string>& lines,
     }
     for (int k = 0; k < rows; ++k) {
         const int lineNumber = 10 + k;
-        file.Rows.push_back(ReadRow(
-            LineOf(lines, lineNumber, "wiersz tabeli nr " + std::to_string(k + 1), fileName),
-            fileName, lineNumber));
+        file.Rows.push_back(
+            ReadRow(ReadLabelledText(lines, lineNumber, 0,
+                                     "wiersz tabeli nr " + std::to_string(k + 1), fileName),
+                    fileName, lineNumber));
     }
     return file;
 }
