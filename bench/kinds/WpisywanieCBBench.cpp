@@ -20,10 +20,9 @@ std::string LargestWpisywanieCBFile() {
                        "przesz\xb3y*tera\x9fniejszy*przysz\xb3y*dokonany*niedokonany*"
                        "oznajmuj\xb9"
                        "cy*rozkazuj\xb9"
-                       "cy*przypuszczaj\xb9"
-                       "cy*bezokolicznik*\r\n";
+                       "cy*warunkowy*bezokolicznik*\r\n";
     for (int k = 0; k < 12; ++k)
-        file += "wczoraj: wy (dziewczynki) $ \x9cpiewa\xe6*\x9cpiewa\xb3y$\x9c$c$i$e*1\r\n";
+        file += "wczoraj: wy $ \x9cpiewa\xe6*\x9cpiewa\xb3y$\x9c$c$i$e*1\r\n";
     return file;
 }
 
