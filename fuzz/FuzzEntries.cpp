@@ -8,6 +8,8 @@
 #include "exercises/listy/ListyLayout.h"
 #include "exercises/przecinki/PrzecinkiLayout.h"
 #include "exercises/przenoszenie/PrzenoszenieExercise.h"
+#include "exercises/przypadki/PrzypadkiExercise.h"
+#include "exercises/przypadki/PrzypadkiLayout.h"
 #include "exercises/spacje/SpacjeExercise.h"
 #include "exercises/spacje/SpacjeFile.h"
 #include "exercises/truefalse/TrueFalseExercise.h"
@@ -16,6 +18,8 @@
 #include "exercises/ustawianie/UstawianieLayout.h"
 #include "exercises/wpisywanie/WpisywanieExercise.h"
 #include "exercises/wpisywanie/WpisywanieLayout.h"
+#include "exercises/wpisywaniecb/WpisywanieCBExercise.h"
+#include "exercises/wpisywaniecb/WpisywanieCBLayout.h"
 #include "exercises/wpisywanieedit/WpisywanieEditExercise.h"
 #include "exercises/wpisywanieedit/WpisywanieEditLayout.h"
 #include "exercises/wpisywaniewyr/WpisywanieWyrExercise.h"
@@ -452,6 +456,55 @@ void FeedListy(std::string_view bytes) {
     });
 }
 
+void FeedPrzypadki(std::string_view bytes) {
+    Refusable([&] {
+        PrzypadkiFile file = ParsePrzypadkiFile(splitLines(bytes), "PK001_F.mdc");
+        const FixedWidthMeasure measure;
+        const PrzypadkiLayout layout(file, measure);
+        layout.CellAt(layout.Right(), 100);
+        PrzypadkiExercise exercise(std::move(file));
+        for (int k = 0; k < exercise.Columns(); ++k) {
+            for (int r = 0; r < PrzypadkiExercise::Rows; ++r) {
+                const std::string& first =
+                    exercise.File()
+                        .Columns[static_cast<std::size_t>(k)][static_cast<std::size_t>(r)]
+                        .Answers.front();
+                exercise.SetTyped(k, r, WithoutMarks(first));
+                for (int i = 0; i < static_cast<int>(first.size()); ++i)
+                    exercise.ToggleLetter(k, r, i);
+            }
+        }
+        exercise.NextCell();
+        exercise.PreviousCell();
+        exercise.AdvanceAfterEnter();
+        exercise.Check();
+        exercise.Check();
+        exercise.ShowSolution();
+    });
+}
+
+void FeedWpisywanieCB(std::string_view bytes) {
+    Refusable([&] {
+        WpisywanieCBFile file = ParseWpisywanieCBFile(splitLines(bytes), "WC001_F.wcb");
+        const FixedWidthMeasure measure;
+        const WpisywanieCBLayout layout(file, {measure, measure, measure}, 40, 150);
+        layout.TypingRowAt(layout.TypingCellX(), 30, static_cast<int>(file.Rows.size()), 13);
+        WpisywanieCBExercise exercise(std::move(file));
+        for (int k = 0; k < exercise.RowCount(); ++k) {
+            const WpisywanieCBRow& row = exercise.File().Rows[static_cast<std::size_t>(k)];
+            exercise.SetTyped(k, WithoutMarks(row.Answer));
+            exercise.Pick(k, row.RightChoice);
+            exercise.ToggleLetter(k, 0);
+        }
+        exercise.SelectRow(0);
+        exercise.PreviousRow();
+        exercise.NextRow();
+        exercise.Check();
+        exercise.Check();
+        exercise.ShowSolution();
+    });
+}
+
 void FeedRegistry(std::string_view bytes) {
     const Lines lines = splitLines(bytes);
     const FaceList faces = FaceList::Parse(lines, "spis.txt", Ignore);
@@ -541,6 +594,8 @@ constexpr std::array Entries{
     FuzzEntry{"dictionaryindex", FeedDictionaryIndex},
     FuzzEntry{"pagescan", FeedPageScan},
     FuzzEntry{"listy", FeedListy},
+    FuzzEntry{"przypadki", FeedPrzypadki},
+    FuzzEntry{"wpisywaniecb", FeedWpisywanieCB},
 };
 
 } // namespace

@@ -5,10 +5,12 @@
 #include "exercises/listy/ListyRegistration.h"
 #include "exercises/przecinki/PrzecinkiRegistration.h"
 #include "exercises/przenoszenie/PrzenoszenieRegistration.h"
+#include "exercises/przypadki/PrzypadkiRegistration.h"
 #include "exercises/spacje/SpacjeRegistration.h"
 #include "exercises/truefalse/TrueFalseRegistration.h"
 #include "exercises/ustawianie/UstawianieRegistration.h"
 #include "exercises/wpisywanie/WpisywanieRegistration.h"
+#include "exercises/wpisywaniecb/WpisywanieCBRegistration.h"
 #include "exercises/wpisywanieedit/WpisywanieEditRegistration.h"
 #include "exercises/wpisywaniewyr/WpisywanieWyrRegistration.h"
 #include "exercises/wpisywaniewyr2/WpisywanieWyr2Registration.h"
@@ -29,7 +31,8 @@ constexpr const KindRegistration* Registrations[] = {
     &WpisywanieWyrRegistration, &WpisywanieEditRegistration, &WpisywanieRegistration,
     &TrueFalseRegistration,     &CofanieRegistration,        &DragDropRegistration,
     &PrzenoszenieRegistration,  &UstawianieRegistration,     &WyborRegistration,
-    &Wybor2Registration,        &ListyRegistration,
+    &Wybor2Registration,        &ListyRegistration,          &Wybor2Registration,
+    &PrzypadkiRegistration,     &WpisywanieCBRegistration,
 };
 
 } // namespace

@@ -10,3 +10,8 @@
 int ReadLabelledNumber(const std::vector<std::string>& lines, int lineNumber, int labelLength,
                        const std::string& what, int lowest, int highest,
                        const std::string& fileName);
+
+// The text of the given 1-based line after its label of `labelLength` characters (empty when
+// the line is no longer than its label). A missing line raises a ContentError naming `what`.
+std::string ReadLabelledText(const std::vector<std::string>& lines, int lineNumber, int labelLength,
+                             const std::string& what, const std::string& fileName);

@@ -66,6 +66,10 @@ std::vector<GeneratedAsset> DropDownAssets() {
     assets.push_back({AssetTree::Content, QStringLiteral("Back/_CB_def.bmp"), [] {
                           return BitmapFile(PaintedPicture({260, 260}, paintPanel));
                       }});
+    // The cells of the declension table: the same face, wide enough for its longest forms.
+    assets.push_back({AssetTree::Content, QStringLiteral("Back/_mdc_def.bmp"), [] {
+                          return BitmapFile(PaintedPicture({320, 24}, paintFace));
+                      }});
     for (const ArrowRow& row : Arrows) {
         assets.push_back({AssetTree::Content, QLatin1String(row.path),
                           [row] { return BitmapFile(arrow(row.fill, FaceGround)); }});
