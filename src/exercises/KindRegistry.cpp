@@ -31,8 +31,8 @@ constexpr const KindRegistration* Registrations[] = {
     &WpisywanieWyrRegistration, &WpisywanieEditRegistration, &WpisywanieRegistration,
     &TrueFalseRegistration,     &CofanieRegistration,        &DragDropRegistration,
     &PrzenoszenieRegistration,  &UstawianieRegistration,     &WyborRegistration,
-    &Wybor2Registration,        &ListyRegistration,          &Wybor2Registration,
-    &PrzypadkiRegistration,     &WpisywanieCBRegistration,
+    &Wybor2Registration,        &ListyRegistration,          &PrzypadkiRegistration,
+    &WpisywanieCBRegistration,
 };
 
 } // namespace

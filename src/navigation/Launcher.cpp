@@ -92,13 +92,8 @@ bool Launcher::StartExercise(const QString& descriptorFragment) {
                 .arg(FromCp1250(PrintableMessage(descriptor.KindName)), files.Descriptor()));
         return false;
     }
+    // Every kind of the table is registered, so every kind has its screen.
     ExerciseScreen* screen = m_screens.ExerciseForm(kind->KindNumber);
-    if (!screen) {
-        messages.showMessage(
-            QStringLiteral("Ćwiczenia rodzaju „%1” nie są jeszcze dostępne w tej wersji programu.")
-                .arg(QString::fromLatin1(kind->KindName)));
-        return false;
-    }
     const QString backgroundPath =
         files.Background(m_paths.ContentRoot(), FromCp1250(descriptor.BackgroundName));
     const QImage background = LoadPicture(backgroundPath);

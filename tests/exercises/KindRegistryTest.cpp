@@ -33,9 +33,13 @@ std::vector<std::string> Faults(std::span<const KindRegistration* const> registr
     return faults;
 }
 
-TEST(KindRegistry, ListsEachKindOnceAsItsRowSaysWithAScreenAndAFileCheck) {
-    ASSERT_FALSE(RegisteredKinds().empty());
+// The launcher and the content checker rely on every kind of the table having its screen and
+// its reader.
+TEST(KindRegistry, ListsEveryKindOnceAsItsRowSaysWithAScreenAndAFileCheck) {
+    EXPECT_EQ(RegisteredKinds().size(), static_cast<std::size_t>(KindCount));
     EXPECT_EQ(Faults(RegisteredKinds()), std::vector<std::string>{});
+    for (int number = 1; number <= KindCount; ++number)
+        EXPECT_NE(RegistrationOf(number), nullptr) << KindByNumber(number).KindName;
 }
 
 std::unique_ptr<ExerciseScreen> NoScreen(const ScreenKit&, ExerciseSession&, QWidget*) {

@@ -20,16 +20,12 @@ std::string Utf8(std::string_view cp1250) {
     return FromCp1250(cp1250).toStdString();
 }
 
-// The kind's own reader over its exercise file; kinds the program has no screen for yet are
-// only checked for the file being there.
+// The kind's own reader over its exercise file.
 void CheckExerciseFile(const ExerciseKind& kind, const QString& path, Report& report) {
     if (!RequireFile(report, path, "brak pliku ćwiczenia"))
         return;
     CheckTextFileEncoding(report, path);
-    const KindRegistration* registration = RegistrationOf(kind.KindNumber);
-    if (!registration)
-        return;
-    for (const ExerciseFileWarning& warning : registration->CheckFile(path))
+    for (const ExerciseFileWarning& warning : RegistrationOf(kind.KindNumber)->CheckFile(path))
         report.warning(path.toStdString(), warning.Line, warning.Message);
 }
 

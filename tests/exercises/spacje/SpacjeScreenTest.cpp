@@ -168,28 +168,23 @@ TEST_F(SpacjeFixture, ABrokenExerciseFileChangesNothing) {
     EXPECT_TRUE(screen->isVisible());
 }
 
-TEST_F(SpacjeFixture, UnknownAndUnbuiltKindsAreRefusedWithAMessage) {
+TEST_F(SpacjeFixture, UnknownKindsAndMissingDescriptorsAreRefusedWithAMessage) {
     std::string unknown = Descriptor;
     unknown.replace(unknown.find("R: Spacje"), 9, "R: Kropki");
-    std::string unbuilt = Descriptor;
-    unbuilt.replace(unbuilt.find("R: Spacje"), 9, "R: Przypadki");
     test.installation.tree().write("Zelmora/1_FL/a_F.fcs", unknown);
     std::string withNul = Descriptor;
     withNul.replace(withNul.find("R: Spacje"), 9, std::string("R: Sp\0cje", 9));
-    test.installation.tree().write("Zelmora/1_FL/b_F.fcs", unbuilt);
     test.installation.tree().write("Zelmora/1_FL/c_F.fcs", withNul);
     EXPECT_FALSE(program.StartExercise(QStringLiteral("\\1_FL\\a_F.fcs")));
-    EXPECT_FALSE(program.StartExercise(QStringLiteral("\\1_FL\\b_F.fcs")));
     EXPECT_FALSE(program.StartExercise(QStringLiteral("\\1_FL\\brak_F.fcs")));
     EXPECT_FALSE(program.StartExercise(QStringLiteral("\\1_FL\\c_F.fcs")));
-    ASSERT_EQ(test.messages.shown.size(), 4);
+    ASSERT_EQ(test.messages.shown.size(), 3);
     EXPECT_TRUE(test.messages.shown[0].contains(QStringLiteral("Kropki")));
-    EXPECT_TRUE(test.messages.shown[1].contains(QStringLiteral("Przypadki")));
-    EXPECT_TRUE(test.messages.shown[2].contains(QStringLiteral("brak_F.fcs")));
+    EXPECT_TRUE(test.messages.shown[1].contains(QStringLiteral("brak_F.fcs")));
     // A NUL byte would end the message wherever it is printed; it is shown escaped.
-    EXPECT_TRUE(test.messages.shown[3].contains(QStringLiteral("„Sp\\0cje”")))
-        << test.messages.shown[3].toStdString();
-    EXPECT_FALSE(test.messages.shown[3].contains(QChar(u'\0')));
+    EXPECT_TRUE(test.messages.shown[2].contains(QStringLiteral("„Sp\\0cje”")))
+        << test.messages.shown[2].toStdString();
+    EXPECT_FALSE(test.messages.shown[2].contains(QChar(u'\0')));
     EXPECT_EQ(program.Running().CurrentExerciseName, "NIE_F");
 }
 

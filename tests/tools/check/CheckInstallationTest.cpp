@@ -179,23 +179,6 @@ const CheckCase BrokenCases[] = {
      {{"Zelmora/1_FL/odmiana_F.spc", 1, Severity::Error, ""},
       {"Zelmora/2_SK/zdanie_S.spc", 3, Severity::Warning, "nie ma żadnej poprawnej odpowiedzi"}},
      Verdict::Errors},
-    // A kind the program has no screen for yet has no reader to check its file with: only the
-    // file being there is checked.
-    {"ExerciseOfAKindWithoutAScreen",
-     [](const MiniInstallation& mini) {
-         WriteCatalogue(mini, {Exercise, "zdanie_S =Zdanie=x=(zd)= =2="});
-         AddDescriptors(mini, {"1_FL/odmiana_F.fcs", "2_SK/zdanie_S.fcs"});
-         for (const char* name : {"1_FL/odmiana_F", "2_SK/zdanie_S"})
-             mini.tree().write(
-                 std::string("Zelmora/") + name + ".fcs",
-                 "Polecenie:20,20,500,Arial CE,10,Popraw.\r\nRamka:30,120,500,300\r\n"
-                 "Tlo:tlo01\r\nObrazki:   aaa\r\nTemat:   x\r\nDobre rady: 0\r\nR: Przypadki\r\n");
-         mini.tree().write("Zelmora/Info/Przypad.txt", "Wpisz formy wyrazu.\r\n");
-         mini.tree().write("Zelmora/1_FL/odmiana_F.mdc",
-                           "nic, co czyta \xe6wiczenie ze spacjami\r\n");
-     },
-     {{"Zelmora/2_SK/zdanie_S.mdc", 0, Severity::Error, "brak pliku ćwiczenia"}},
-     Verdict::Errors},
     {"ComponentWeightMissing",
      [](const MiniInstallation& mini) {
          WriteCatalogue(mini, {FleksjaTest, "odmiana_F =.B skladnik=x=(rzecz)= = ="});
