@@ -249,7 +249,7 @@ private:
     std::unique_ptr<TAnimacja2Form> m_animacja2;
     std::unique_ptr<NarratorStart> m_narrators;
     std::unique_ptr<ResultRecorder> m_recorder;
-    // By kind number less one; empty while a kind has no screen.
+    // By kind number less one.
     std::array<std::unique_ptr<ExerciseScreen>, KindCount> m_exerciseForms;
 
     void AddExerciseForm(std::unique_ptr<ExerciseScreen> screen);

@@ -19,7 +19,7 @@ struct StartUpLists;
 class ExerciseScreens {
 public:
     virtual ~ExerciseScreens() = default;
-    // The screen of an exercise kind, or null while the kind has no screen.
+    // The screen of an exercise kind.
     virtual ExerciseScreen* ExerciseForm(int kindNumber) const = 0;
     virtual ExerciseScreen* ActiveExerciseForm() const = 0;
     virtual void SetActiveExerciseForm(ExerciseScreen* screen) = 0;
