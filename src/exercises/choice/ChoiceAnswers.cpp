@@ -2,7 +2,6 @@
 
 #include "shell/ContentError.h"
 #include "shell/Fields.h"
-#include "users/RandomSource.h"
 
 #include <utility>
 
@@ -25,20 +24,6 @@ ChoiceAnswerLine ReadChoiceAnswerLine(const std::string& fileLine, const std::st
     result.Answer.IsRight = line[star + 1] == '1';
     result.Rest = line.substr(star + 2);
     return result;
-}
-
-void ShuffleChoiceAnswers(std::vector<ChoiceAnswer>& answers, RandomSource& random) {
-    const int count = static_cast<int>(answers.size());
-    // Two different places cannot be drawn from fewer than two.
-    if (count < 2)
-        return;
-    for (int swap = 0; swap < count; ++swap) {
-        const int a = random.Draw(0, count - 1);
-        int b = a;
-        while (b == a)
-            b = random.Draw(0, count - 1);
-        std::swap(answers[static_cast<std::size_t>(a)], answers[static_cast<std::size_t>(b)]);
-    }
 }
 
 std::vector<AnswerPlace> LayOutAnswerColumn(const std::vector<ChoiceAnswer>& answers,

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-class RandomSource;
-
 // One answer of a choice exercise as its file line gives it.
 struct ChoiceAnswer {
     std::string Text; // Polish quotation marks already in place
@@ -25,10 +23,6 @@ struct ChoiceAnswerLine {
 };
 ChoiceAnswerLine ReadChoiceAnswerLine(const std::string& line, const std::string& fileName,
                                       int lineNumber);
-
-// Mixes the answers so that the right one is not always where the author wrote it: as many
-// swaps of two different answers as there are answers. One answer stays as it is.
-void ShuffleChoiceAnswers(std::vector<ChoiceAnswer>& answers, RandomSource& random);
 
 // Where an answer's label and its marker picture go in the answer column. A one-line answer
 // is OneLineHeight high (its label as high as its text, at least) with the marker two pixels

@@ -1,6 +1,6 @@
 #include "DragDropExercise.h"
 
-#include "exercises/dragging/SwapShuffle.h"
+#include "exercises/SwapShuffle.h"
 #include "shell/TextMeasure.h"
 #include "shell/TextServices.h"
 

@@ -1,6 +1,6 @@
 #include "PrzenoszenieExercise.h"
 
-#include "exercises/dragging/SwapShuffle.h"
+#include "exercises/SwapShuffle.h"
 #include "shell/TextMeasure.h"
 
 #include <algorithm>

@@ -1,29 +1,11 @@
 #include "UstawianieExercise.h"
 
+#include "exercises/SwapShuffle.h"
 #include "users/RandomSource.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
-
-namespace {
-
-void Shuffle(std::vector<UstawianieEntry>& column, RandomSource& random) {
-    const int count = static_cast<int>(column.size());
-    if (count < 2)
-        return;
-    for (int swap = 0; swap < 3 * count; ++swap) {
-        int a = 0;
-        int b = 0;
-        while (a == b) {
-            a = random.Draw(0, count - 1);
-            b = random.Draw(0, count - 1);
-        }
-        std::swap(column[static_cast<std::size_t>(a)], column[static_cast<std::size_t>(b)]);
-    }
-}
-
-} // namespace
 
 void UstawianieExercise::AvoidSolvedStart(RandomSource& random) {
     for (int row = 0; row < RowCount(); ++row) {
@@ -58,7 +40,7 @@ UstawianieExercise::UstawianieExercise(std::vector<UstawianiePair> pairs, Random
         m_columns[1].push_back({m_pairs[i].Right, static_cast<int>(i)});
     }
     for (auto& column : m_columns)
-        Shuffle(column, random);
+        ShuffleBySwaps(column, 3 * RowCount(), random);
     AvoidSolvedStart(random);
     for (auto& colours : m_colours)
         colours.assign(m_pairs.size(), ItemColour::Black);

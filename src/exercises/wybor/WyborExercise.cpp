@@ -1,11 +1,12 @@
 #include "WyborExercise.h"
+#include "exercises/SwapShuffle.h"
 
 #include "users/RandomSource.h"
 
 WyborExercise::WyborExercise(WyborFile file, RandomSource& random)
     : m_file(std::move(file))
     , m_shown(m_file.Answers.size(), true) {
-    ShuffleChoiceAnswers(m_file.Answers, random);
+    ShuffleBySwaps(m_file.Answers, static_cast<int>(m_file.Answers.size()), random);
 }
 
 AnswerClick WyborExercise::ClickAnswer(int index) {

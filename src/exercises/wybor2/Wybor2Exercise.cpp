@@ -1,4 +1,5 @@
 #include "Wybor2Exercise.h"
+#include "exercises/SwapShuffle.h"
 
 #include "exercises/LabelledNumber.h"
 #include "shell/ContentError.h"
@@ -34,7 +35,7 @@ Wybor2File ParseWybor2File(const std::vector<std::string>& lines, const std::str
 Wybor2Exercise::Wybor2Exercise(Wybor2File file, RandomSource& random)
     : m_file(std::move(file))
     , m_ticked(m_file.Answers.size(), false) {
-    ShuffleChoiceAnswers(m_file.Answers, random);
+    ShuffleBySwaps(m_file.Answers, static_cast<int>(m_file.Answers.size()), random);
 }
 
 bool Wybor2Exercise::ShowsTicked(int index) const {

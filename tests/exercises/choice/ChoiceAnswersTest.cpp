@@ -1,4 +1,5 @@
 #include "exercises/choice/ChoiceAnswers.h"
+#include "exercises/SwapShuffle.h"
 #include "support/Refusals.h"
 #include "users/ScriptedRandom.h"
 
@@ -35,15 +36,15 @@ TEST(ChoiceAnswersTest, ReadsTheAnswerLines) {
 TEST(ChoiceAnswersTest, ShufflesBySwappingTwoDifferentAnswersPerAnswer) {
     std::vector<ChoiceAnswer> answers{{"a"}, {"b"}, {"c"}};
     ScriptedRandom random;
-    // The second pair draws the same place twice, and draws again.
-    random.Script({0, 1, 2, 2, 0, 1, 2});
-    ShuffleChoiceAnswers(answers, random);
+    // One swap per answer; the second pair draws the same place twice, and draws again.
+    random.Script({1, 2, 3, 3, 3, 1, 2, 3});
+    ShuffleBySwaps(answers, 3, random);
     EXPECT_TRUE(random.Exhausted());
     EXPECT_EQ(answers, (std::vector<ChoiceAnswer>{{"c"}, {"b"}, {"a"}}));
 
     // One answer cannot be swapped with another: no draw at all.
     std::vector<ChoiceAnswer> single{{"a", true}};
-    ShuffleChoiceAnswers(single, random);
+    ShuffleBySwaps(single, 1, random);
     EXPECT_EQ(single.front().Text, "a");
 }
 

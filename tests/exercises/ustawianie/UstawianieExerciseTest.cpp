@@ -31,7 +31,7 @@ struct Unshuffled {
     static int Script(ScriptedRandom& random, int count) {
         for (int column = 0; column < 2; ++column)
             for (int swap = 0; swap < 3 * count; ++swap)
-                random.Script({0, 1});
+                random.Script({1, 2});
         random.Script({count - 2});
         return 0;
     }
@@ -68,10 +68,10 @@ TEST(UstawianieExercise, ShufflesEachColumnWithSwapsOfTwoDifferentPositions) {
     // Left: nine swaps of the first two. Right: a draw of one position twice is drawn again,
     // then nine swaps of the first and the last.
     for (int swap = 0; swap < 9; ++swap)
-        random.Script({0, 1});
-    random.Script({2, 2});
+        random.Script({1, 2});
+    random.Script({3, 3});
     for (int swap = 0; swap < 9; ++swap)
-        random.Script({0, 2});
+        random.Script({1, 3});
     UstawianieExercise exercise(PairsOf({{"A", "a"}, {"B", "b"}, {"C", "c"}}), random);
     EXPECT_TRUE(random.Exhausted());
     EXPECT_EQ(Texts(exercise, Column::Left), "BAC");
@@ -107,7 +107,7 @@ TEST(UstawianieExercise, NeverStartsSolvedWhileTwoRightTextsDiffer) {
         SCOPED_TRACE(c.name);
         ScriptedRandom random;
         for (int draw = 0; draw < 2 * 3 * static_cast<int>(c.pairs.size()); ++draw)
-            random.Script({0, 1});
+            random.Script({1, 2});
         random.Script(c.extraDraws);
         UstawianieExercise exercise(PairsOf(c.pairs), random);
         EXPECT_TRUE(random.Exhausted());
@@ -199,9 +199,9 @@ TEST(UstawianieExercise, TheCheckLocksTheRightRowsAndTheyIgnoreClicks) {
 TEST(UstawianieExercise, EqualRightTextsAreInterchangeable) {
     ScriptedRandom random;
     for (int swap = 0; swap < 9; ++swap)
-        random.Script({0, 1}); // left: B A C
+        random.Script({1, 2}); // left: B A C
     for (int swap = 0; swap < 9; ++swap)
-        random.Script({1, 2}); // right: x z x
+        random.Script({2, 3}); // right: x z x
     UstawianieExercise exercise(PairsOf({{"A", "x"}, {"B", "x"}, {"C", "z"}}), random);
     ASSERT_EQ(Texts(exercise, Column::Right), "xzx");
     exercise.Click(Column::Left, 2);

@@ -23,7 +23,7 @@ WyborExercise InFileOrder(WyborFile file) {
     EXPECT_TRUE(count == 1 || count % 2 == 0);
     ScriptedRandom random;
     for (int swap = 0; count > 1 && swap < count; ++swap)
-        random.Script({0, 1});
+        random.Script({1, 2});
     WyborExercise exercise(std::move(file), random);
     EXPECT_TRUE(random.Exhausted());
     return exercise;

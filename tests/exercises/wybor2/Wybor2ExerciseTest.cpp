@@ -24,7 +24,7 @@ Wybor2Exercise InOrder(std::vector<bool> rights) {
         file.Answers.push_back({std::string(1, static_cast<char>('a' + i)), rights[i]});
     ScriptedRandom random;
     for (std::size_t swap = 0; rights.size() > 1 && swap < rights.size(); ++swap)
-        random.Script({0, 1});
+        random.Script({1, 2});
     Wybor2Exercise exercise(std::move(file), random);
     EXPECT_TRUE(random.Exhausted());
     return exercise;

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-// The dragging kinds mix their items by swapping pairs of different positions a given number
-// of times; a draw of one position twice does not count. A single item has only one order, so
-// it is left as it is rather than drawn for forever.
+// Several kinds mix their items by swapping pairs of different positions a given number of
+// times; a draw of one position twice does not count. A single item has only one order, so it
+// is left as it is rather than drawn for forever.
 template <typename Item>
 void ShuffleBySwaps(std::vector<Item>& items, int swaps, RandomSource& random) {
     const int count = static_cast<int>(items.size());
