@@ -198,7 +198,7 @@ void TCW_WyborForm::Hover(int index, bool entered) {
         ChoiceMarkerPicture(entered ? MarkerLook::RoundHovered : MarkerLook::Round));
 }
 
-void TCW_WyborForm::SpeakComment(const std::optional<WyborComment>& comment) {
+void TCW_WyborForm::SpeakComment(const std::optional<NarratorComment>& comment) {
     if (comment)
         Services().StartNarrator(comment->Narrator, CommentPosition, comment->Name);
 }

@@ -51,6 +51,6 @@ private:
 
     void Hover(int index, bool entered);
     void Picked(int index);
-    void SpeakComment(const std::optional<WyborComment>& comment);
+    void SpeakComment(const std::optional<NarratorComment>& comment);
     void ShowAnswers();
 };

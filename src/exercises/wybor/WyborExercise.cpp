@@ -51,27 +51,27 @@ void WyborExercise::ShowSolution() {
         m_picked = m_file.Choices[static_cast<std::size_t>(m_file.RightChoice - 1)];
 }
 
-std::optional<WyborComment> ChooseWrongAnswerComment(int triesLeft, RandomSource& random) {
+std::optional<NarratorComment> ChooseWrongAnswerComment(int triesLeft, RandomSource& random) {
     if (triesLeft < 1 || triesLeft > 3 || random.Draw(1, 20) <= 17)
         return std::nullopt;
     switch (triesLeft) {
     case 3:
         if (random.Draw(1, 10) > 5)
-            return WyborComment{'D', "D_T_o01"};
-        return WyborComment{'M', "M_T_o01"};
+            return NarratorComment{'D', "D_T_o01"};
+        return NarratorComment{'M', "M_T_o01"};
     case 2:
         if (random.Draw(1, 10) > 5)
-            return WyborComment{'D', random.Draw(2, 3) == 2 ? "D_T_o02" : "D_T_o03"};
-        return WyborComment{'M', "M_T_o01"};
+            return NarratorComment{'D', random.Draw(2, 3) == 2 ? "D_T_o02" : "D_T_o03"};
+        return NarratorComment{'M', "M_T_o01"};
     default:
         if (random.Draw(0, 2) == 2)
-            return WyborComment{'C', "C_kt_o01"};
-        return WyborComment{'M', "M_t_o02"};
+            return NarratorComment{'C', "C_kt_o01"};
+        return NarratorComment{'M', "M_t_o02"};
     }
 }
 
-std::optional<WyborComment> ChooseLateRightComment(int triesLeft, RandomSource& random) {
+std::optional<NarratorComment> ChooseLateRightComment(int triesLeft, RandomSource& random) {
     if (triesLeft != 0 || random.Draw(1, 10) > 4)
         return std::nullopt;
-    return WyborComment{'C', "C_kt_o02"};
+    return NarratorComment{'C', "C_kt_o02"};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exercises/NarratorComment.h"
+
 #include "WyborFile.h"
 
 #include <optional>
@@ -9,13 +11,6 @@
 class RandomSource;
 
 // A comment a narrator may speak: 'C', 'D' or 'M', and the comment's name.
-struct WyborComment {
-    char Narrator;
-    std::string Name;
-
-    bool operator==(const WyborComment&) const = default;
-};
-
 // What a click on an answer brought.
 struct AnswerClick {
     bool Right = false;
@@ -79,7 +74,7 @@ private:
 
 // Now and then a narrator comments on a wrong answer, by the tries left after it (3, 2 or 1);
 // with fewer tries left nobody speaks.
-std::optional<WyborComment> ChooseWrongAnswerComment(int triesLeft, RandomSource& random);
+std::optional<NarratorComment> ChooseWrongAnswerComment(int triesLeft, RandomSource& random);
 
 // When the right answer of mode 1 comes only at the fourth click, the boy may comment.
-std::optional<WyborComment> ChooseLateRightComment(int triesLeft, RandomSource& random);
+std::optional<NarratorComment> ChooseLateRightComment(int triesLeft, RandomSource& random);

@@ -1,7 +1,5 @@
 #include "ZazBlokiExercise.h"
 
-#include "users/RandomSource.h"
-
 #include <algorithm>
 
 ZazBlokiExercise::ZazBlokiExercise(std::vector<ZazBlokiWord> words)
@@ -46,12 +44,4 @@ void ZazBlokiExercise::ShowSolution() {
         if (word.Answer)
             ForEachWordOfBlock(word.Block, [this](std::size_t i) { m_selected[i] = true; });
     }
-}
-
-std::optional<NarratorComment> ChooseAllMarkedComment(bool man, RandomSource& random) {
-    if (!man)
-        return std::nullopt;
-    if (random.Draw(0, 9) < 4)
-        return NarratorComment{'C', "C_PF_C01"};
-    return NarratorComment{'M', "M_ZW_C01"};
 }

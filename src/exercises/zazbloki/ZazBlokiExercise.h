@@ -1,12 +1,12 @@
 #pragma once
 
+#include "exercises/NarratorComment.h"
+
 #include "ZazBlokiFile.h"
 
 #include <optional>
 #include <string>
 #include <vector>
-
-class RandomSource;
 
 // What a check makes of the marked blocks.
 enum class BlockCheck {
@@ -42,13 +42,3 @@ private:
 
     template <typename Action> void ForEachWordOfBlock(int block, Action action);
 };
-
-// The comment that meets a boy who marked every word: the boy narrator in 4 draws of 10,
-// Ravozore otherwise. A girl hears none.
-struct NarratorComment {
-    char Narrator; // 'C' the boy, 'M' Ravozore
-    std::string Name;
-
-    bool operator==(const NarratorComment&) const = default;
-};
-std::optional<NarratorComment> ChooseAllMarkedComment(bool man, RandomSource& random);

@@ -104,15 +104,15 @@ TEST(WyborExerciseTest, WrongAnswerCommentsByTriesLeft) {
         const char* name;
         int triesLeft;
         std::vector<int> draws;
-        std::optional<WyborComment> comment;
+        std::optional<NarratorComment> comment;
     } cases[] = {
         {"most clicks bring nothing", 3, {17}, std::nullopt},
-        {"three left: the girl", 3, {18, 6}, WyborComment{'D', "D_T_o01"}},
-        {"three left: Ravozore", 3, {20, 5}, WyborComment{'M', "M_T_o01"}},
-        {"two left: the girl's third", 2, {19, 10, 3}, WyborComment{'D', "D_T_o03"}},
-        {"two left: Ravozore", 2, {19, 1}, WyborComment{'M', "M_T_o01"}},
-        {"one left: the boy", 1, {18, 2}, WyborComment{'C', "C_kt_o01"}},
-        {"one left: Ravozore", 1, {18, 1}, WyborComment{'M', "M_t_o02"}},
+        {"three left: the girl", 3, {18, 6}, NarratorComment{'D', "D_T_o01"}},
+        {"three left: Ravozore", 3, {20, 5}, NarratorComment{'M', "M_T_o01"}},
+        {"two left: the girl's third", 2, {19, 10, 3}, NarratorComment{'D', "D_T_o03"}},
+        {"two left: Ravozore", 2, {19, 1}, NarratorComment{'M', "M_T_o01"}},
+        {"one left: the boy", 1, {18, 2}, NarratorComment{'C', "C_kt_o01"}},
+        {"one left: Ravozore", 1, {18, 1}, NarratorComment{'M', "M_t_o02"}},
         {"none left: silence, no draw", 0, {}, std::nullopt},
         {"below zero: silence", -2, {}, std::nullopt},
     };
@@ -128,7 +128,7 @@ TEST(WyborExerciseTest, WrongAnswerCommentsByTriesLeft) {
 TEST(WyborExerciseTest, TheBoyMayCommentARightAnswerFoundAtTheFourthClick) {
     ScriptedRandom random;
     random.Script({4, 5});
-    EXPECT_EQ(ChooseLateRightComment(0, random), (WyborComment{'C', "C_kt_o02"}));
+    EXPECT_EQ(ChooseLateRightComment(0, random), (NarratorComment{'C', "C_kt_o02"}));
     EXPECT_EQ(ChooseLateRightComment(0, random), std::nullopt);
     EXPECT_EQ(ChooseLateRightComment(1, random), std::nullopt);
     EXPECT_TRUE(random.Exhausted());
