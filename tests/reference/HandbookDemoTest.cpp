@@ -51,18 +51,26 @@ TEST(HandbookDemo, FromTheRoomThroughThePagesToAnExerciseAndBack) {
     int rows = 0;
     const WhenShown choose(chooser, [&] {
         rows = chooser.ListBox1->count();
-        chooser.ListBox1->setCurrentRow(0);
-        started = chooser.ListBox1->ItemValue(0);
+        for (int row = 0; row < rows; ++row) {
+            if (program.Catalogue().Entry(chooser.ListBox1->ItemValue(row)).EntryName ==
+                "WY001_F") {
+                chooser.ListBox1->setCurrentRow(row);
+                started = chooser.ListBox1->ItemValue(row);
+            }
+        }
         QTest::mouseClick(chooser.btn_OK, Qt::LeftButton);
+        // Should the exercise not start, the chooser stays; the checks below then say why.
+        if (chooser.isVisible())
+            chooser.close();
     });
     QTest::mouseClick(book.Button1, Qt::LeftButton);
     EXPECT_GE(rows, 7);
     ASSERT_GT(started, 0);
     EXPECT_EQ(program.Catalogue().Entry(started).EntryHandbookPage, "Przypadki");
-    EXPECT_FALSE(chooser.isVisible());
     ExerciseScreen* exercise = program.ActiveExerciseForm();
     ASSERT_NE(exercise, nullptr);
     ASSERT_TRUE(exercise->isVisible()) << demo.Messages();
+    EXPECT_FALSE(chooser.isVisible());
 
     QTest::mouseClick(exercise->btn_Book, Qt::LeftButton);
     EXPECT_EQ(book.FrameViewer1->CurrentFileName(), "Przypadki.htm");
