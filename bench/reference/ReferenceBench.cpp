@@ -1,9 +1,11 @@
 #include "controls/MyImageList.h"
 #include "htmlview/PageViewer.h"
 #include "navigation/Attachments.h"
+#include "navigation/Catalogue.h"
 #include "platform/Codec.h"
 #include "platform/UserMessages.h"
 #include "reference/FrmFindSlow.h"
+#include "reference/FrmPodrecznik.h"
 #include "reference/FrmUniversal2.h"
 #include "reference/FrmWybierzCos.h"
 #include "shell/ProgramPaths.h"
@@ -80,17 +82,22 @@ QByteArray PageWithPictures() {
     return QByteArray::fromStdString(ToCp1250(page));
 }
 
+// The page and its four pictures in a folder below the root.
+void WritePageWithPictures(const QTemporaryDir& root, const QString& folder, const QString& name) {
+    WriteBenchFile(root.filePath(folder + QLatin1Char('/') + name), PageWithPictures());
+    WriteBenchFile(root.filePath(folder + QStringLiteral("/obrazki/portret.jpg")),
+                   Picture({160, 200}, "JPEG", QColor(200, 150, 120)));
+    WriteBenchFile(root.filePath(folder + QStringLiteral("/obrazki/tabela.png")),
+                   Picture({240, 160}, "PNG", QColor(120, 200, 150)));
+    WriteBenchFile(root.filePath(folder + QStringLiteral("/obrazki/znak.bmp")),
+                   Picture({64, 64}, "BMP", QColor(40, 90, 200)));
+    WriteBenchFile(root.filePath(folder + QStringLiteral("/obrazki/ramka.png")),
+                   Picture({100, 100}, "PNG", QColor(250, 220, 90)));
+}
+
 void BM_OpenPageWithPictures(benchmark::State& state) {
     QTemporaryDir root;
-    WriteBenchFile(root.filePath(QStringLiteral("S_gram/G_rzecz.htm")), PageWithPictures());
-    WriteBenchFile(root.filePath(QStringLiteral("S_gram/obrazki/portret.jpg")),
-                   Picture({160, 200}, "JPEG", QColor(200, 150, 120)));
-    WriteBenchFile(root.filePath(QStringLiteral("S_gram/obrazki/tabela.png")),
-                   Picture({240, 160}, "PNG", QColor(120, 200, 150)));
-    WriteBenchFile(root.filePath(QStringLiteral("S_gram/obrazki/znak.bmp")),
-                   Picture({64, 64}, "BMP", QColor(40, 90, 200)));
-    WriteBenchFile(root.filePath(QStringLiteral("S_gram/obrazki/ramka.png")),
-                   Picture({100, 100}, "PNG", QColor(250, 220, 90)));
+    WritePageWithPictures(root, QStringLiteral("S_gram"), QStringLiteral("G_rzecz.htm"));
     SilentMessages messages;
     PageViewer viewer(messages, nullptr);
     viewer.resize(521, 277);
@@ -159,5 +166,41 @@ void BM_CreateDictionaryScreens(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CreateDictionaryScreens)->Unit(benchmark::kMillisecond);
+
+// A link followed in the handbook opened from the room: the page with pictures loaded, laid
+// out and painted with the whole screen, and the exercises of the page picked from a full
+// catalogue of 1500 entries.
+void BM_OpenHandbookPage(benchmark::State& state) {
+    QTemporaryDir root;
+    WritePageWithPictures(root, QStringLiteral("html"), QStringLiteral("Rzecz.htm"));
+    WriteBenchFile(root.filePath(QStringLiteral("html/1ST.htm")),
+                   "<html><body>Start</body></html>");
+    std::vector<std::string> lines;
+    for (int entry = 0; entry < 1500; ++entry) {
+        const char* const areas[] = {"_F", "_S", "_SL", "_FO"};
+        lines.push_back("cw" + std::to_string(entry) + areas[entry % 4] +
+                        (entry % 10 == 0 ? " =Test " : " =Ćwiczenie ") + std::to_string(entry) +
+                        "=x=(" + (entry % 3 == 0 ? "Rzecz" : "Inna") + ")= =2=");
+    }
+    const ExerciseCatalogue catalogue = ExerciseCatalogue::Parse(lines, "_Spis.txt");
+    SilentMessages messages;
+    ProgramPaths paths{QDir::tempPath() + QDir::separator(), messages};
+    paths.SetContentRoot(root.path());
+    SharedServices services{paths.ContentRoot(), messages};
+    TMyImageList icons;
+    NoQuitting quit;
+    const ScreenKit kit{paths, services, icons, quit};
+    TPodrecznikForm handbook(kit, catalogue, HandbookDoors{}, nullptr);
+    handbook.OpenHandbookAtStart();
+    QImage frame(handbook.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        handbook.History().Follow("Rzecz.htm");
+        if (!handbook.LoadHandbookPage("Rzecz.htm") || handbook.PageExercises().empty())
+            throw std::runtime_error("the page did not load");
+        handbook.render(&frame);
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+BENCHMARK(BM_OpenHandbookPage)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -23,6 +23,8 @@
 #include "platform/UserMessages.h"
 #include "reference/DictionaryIndex.h"
 #include "reference/FrmFindSlow.h"
+#include "reference/FrmPodrecznik.h"
+#include "reference/FrmSGram.h"
 #include "reference/FrmUniversal2.h"
 #include "reference/FrmWybierzCos.h"
 #include "shell/ContentError.h"
@@ -70,12 +72,29 @@ bool Program::Create() {
     }
     if (!m_main->FormCreate())
         return false;
+    m_podrecznik = std::make_unique<TPodrecznikForm>(
+        m_kit, m_lists.Catalogue,
+        HandbookDoors{
+            .openDictionaries = [this] { m_wybierzCos->ShowModal(); },
+            .openPageExercises =
+                [this](const std::vector<int>& entries) { m_wybCwicz->OpenForPage(entries); },
+            .showAdvice =
+                [this](const std::vector<std::string>& pages) {
+                    m_advice.Pages = pages;
+                    ShowAdvice();
+                },
+        },
+        stage);
     m_wybCwicz = std::make_unique<TWybCwiczForm>(m_kit, m_chooserData, *m_launcher, stage);
     m_ravozore = std::make_unique<TRavozoreForm>(m_kit, m_advice, m_settings, stage);
     for (const KindRegistration* kind : RegisteredKinds())
         AddExerciseForm(kind->CreateScreen(m_kit, *this, stage));
     m_newLogin = std::make_unique<TNewLoginFOrm>(m_kit, m_accounts, *m_login, stage);
     m_podsumowanie = std::make_unique<TPodsumowanieForm>(m_kit, *this, stage);
+    m_sgram = std::make_unique<TSGramForm>(
+        m_kit, m_podrecznik->History(),
+        [this](const std::string& page) { m_podrecznik->LoadHandbookPage(page); }, stage);
+    m_podrecznik->SetGrammarScreen(m_sgram.get());
     m_wybTest = std::make_unique<TWybTestForm>(m_kit, m_chooserData, *m_launcher, stage);
     m_info = std::make_unique<TInfoForm>(m_kit, stage);
     m_zapytanie = std::make_unique<TZapytanieForm>(m_kit, stage);
@@ -93,6 +112,8 @@ bool Program::Create() {
     m_animacja2 = std::make_unique<TAnimacja2Form>(m_kit, stage);
     m_login->SetAccountScreens(m_newLogin.get(), m_changeFace.get());
     m_wybCwicz->SetTestChooser(m_wybTest.get());
+    m_wybCwicz->SetStartListener(
+        [this](const std::string& entryName) { m_podrecznik->ExerciseStarted(entryName); });
     m_narrators =
         std::make_unique<NarratorStart>(*m_services, *m_animacja1, *m_animacja, *m_animacja2);
     m_services->SetNarratorLauncher(m_narrators.get());
@@ -192,6 +213,17 @@ void Program::OpenLiteratureTestChooser() {
 
 void Program::OpenDictionaries() {
     m_wybierzCos->Open();
+}
+
+void Program::OpenHandbook() {
+    m_podrecznik->OpenHandbookAtStart();
+}
+
+void Program::OpenHandbookAtPage() {
+    const int entry = m_running.CurrentEntry;
+    if (entry < 1 || entry > m_lists.Catalogue.Count())
+        return;
+    m_podrecznik->OpenHandbookAtPage(m_lists.Catalogue.Entry(entry).EntryName);
 }
 
 std::vector<RankingCandidate> Program::RankingCandidates() const {

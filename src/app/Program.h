@@ -41,7 +41,9 @@ class TAnimacja1Form;
 class TAnimacja2Form;
 class TAnimacjaForm;
 class ResultRecorder;
+class TPodrecznikForm;
 class TPodsumowanieForm;
+class TSGramForm;
 class TPoprawne2Form;
 class TPoprawneForm;
 class ExerciseScreen;
@@ -114,6 +116,7 @@ public:
     // Saves the pupil's results, then shows the five best pupils.
     void OpenTopTen() override;
     void OpenDictionaries() override;
+    void OpenHandbook() override;
     void RoomShown() override;
     // The ranking of all pupils of the installation, worked out again.
     void ComputeTopTen();
@@ -144,6 +147,8 @@ public:
     void ShowInstruction(const QString& instructionFile) override;
     void ShowAdvice() override;
     void ShowBiographies() override;
+    // The handbook at the page of the running entry; nothing when no entry bears its name.
+    void OpenHandbookAtPage() override;
     int Ask(const QString& picture, const QString& question) override;
     void ExerciseActive(bool active) override;
     bool PupilIsMan() const override { return m_pupil.IsMan(); }
@@ -188,6 +193,8 @@ public:
     TWybTestForm& WybTestForm() { return *m_wybTest; }
     TWybTestLitForm& WybTestLitForm() { return *m_wybTestLit; }
     TWybierzCosForm& WybierzCosForm() { return *m_wybierzCos; }
+    TPodrecznikForm& PodrecznikForm() { return *m_podrecznik; }
+    TSGramForm& SGramForm() { return *m_sgram; }
     TFindSlowForm& FindSlowForm() { return *m_findSlow; }
     TS_Universal2Form& Universal2Form() { return *m_universal2; }
     TAnimacjaForm& AnimacjaForm() { return *m_animacja; }
@@ -230,6 +237,8 @@ private:
     std::unique_ptr<TLoginForm> m_login;
     std::unique_ptr<TNewLoginFOrm> m_newLogin;
     std::unique_ptr<TMainForm> m_main;
+    std::unique_ptr<TPodrecznikForm> m_podrecznik;
+    std::unique_ptr<TSGramForm> m_sgram;
     std::unique_ptr<TPodsumowanieForm> m_podsumowanie;
     std::unique_ptr<TZapytanieForm> m_zapytanie;
     std::unique_ptr<TTopTenForm> m_topTenForm;

@@ -51,6 +51,8 @@ ExerciseScreen::ExerciseScreen(const ScreenKit& kit, ExerciseSession& session,
     connect(btn_Info, &TTransparentButton::clicked, this, &ExerciseScreen::btn_InfoClick);
     connect(btn_Ravozore, &TTransparentButton::clicked, this, &ExerciseScreen::btn_ravozoreClick);
     connect(btn_SBiog, &TTransparentButton::clicked, this, [this] { m_session.ShowBiographies(); });
+    connect(btn_Book, &TTransparentButton::clicked, this,
+            [this] { m_session.OpenHandbookAtPage(); });
     connect(btn_sprawdz, &TTransparentButton::clicked, this, &ExerciseScreen::btn_sprawdzClick);
     connect(btn_Next, &TTransparentButton::clicked, this, &ExerciseScreen::btn_NextClick);
     connect(btn_Zakoncz, &TTransparentButton::clicked, this, &ExerciseScreen::btn_ZakonczClick);

@@ -30,6 +30,8 @@ public:
     // The biographies the running exercise names, in the dictionary page screen beside it.
     // Nothing where no dictionary screens are made (an exercise run alone).
     virtual void ShowBiographies() {}
+    // The handbook at the running entry's page. Nothing where no handbook is made.
+    virtual void OpenHandbookAtPage() {}
     // The question dialog over its picture; 1 for yes.
     virtual int Ask(const QString& picture, const QString& question) = 0;
     // The exercise's screen became the active one, or stopped being so.

@@ -58,7 +58,8 @@ void Scan(xmlNode* node, PageScan& scan) {
         scan.Scripts.push_back(Content(node));
     } else if (IsElement(node, "a")) {
         if (xmlHasProp(node, reinterpret_cast<const xmlChar*>("href")) != nullptr)
-            scan.Links.push_back({Attribute(node, "href"), Attribute(node, "target")});
+            scan.Links.push_back(
+                {Attribute(node, "href"), Attribute(node, "target"), LineOf(node)});
     } else if (IsElement(node, "img")) {
         scan.Pictures.push_back({Attribute(node, "src"), LineOf(node)});
     }

@@ -11,6 +11,7 @@ struct PageScan {
     struct Link {
         std::string Href;
         std::string Target;
+        int Line = 0; // in the page's file, 1-based
     };
     // Texts of the <script> elements, in page order, as UTF-8.
     std::vector<std::string> Scripts;

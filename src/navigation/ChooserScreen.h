@@ -48,6 +48,8 @@ protected:
     ChooserScreen(const ScreenKit& kit, const ChooserData& data, Launcher& launcher,
                   const QString& background, int listWidth, const QString& okHint, QWidget* stage);
 
+    // The background loaded at the next showing, a fragment below ContentRoot.
+    void SetBackground(const QString& background) { m_background = background; }
     // Lists the entries' titles in the given order and selects the first row.
     void FillList(const std::vector<int>& entries);
     // The selected row's entry; 0 while the list is empty.

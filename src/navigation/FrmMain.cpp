@@ -67,6 +67,10 @@ TMainForm::TMainForm(const ScreenKit& kit, RoomDoors& doors, const RoomState& st
             [this] { m_doors.OpenLiteratureTestChooser(); });
     connect(TB_topten, &TTransparentButton::clicked, this, [this] { m_doors.OpenTopTen(); });
     connect(TB_Cos, &TTransparentButton::clicked, this, [this] { m_doors.OpenDictionaries(); });
+    connect(TB_Podrecznik, &TTransparentButton::clicked, this, [this] {
+        m_kit.services.CommentCount = 0;
+        m_doors.OpenHandbook();
+    });
     connect(TB_Koniec, &TTransparentButton::clicked, this, &TMainForm::TB_KoniecClick);
     connect(lbl_anim_logo, &TFreshOnMouse::clicked, this, [this] { Idle.PlayLogo(); });
     connect(&state.exerciseTimer, &QTimer::timeout, this, &TMainForm::Timer_CwiczTimer);

@@ -1,6 +1,7 @@
 #include "FrmWybCwicz.h"
 
 #include "controls/FreshOnMouse.h"
+#include "controls/SKDrawList2.h"
 #include "controls/TransparentButton.h"
 #include "navigation/ExerciseFolders.h"
 #include "navigation/FrmWybTest.h"
@@ -17,6 +18,10 @@
 namespace {
 
 constexpr int ListWidth = 297;
+// Without the area switches the list takes their room.
+constexpr int PageListWidth = 453;
+const QString Background = QStringLiteral("\\Back\\WybCwicz.bmp");
+const QString PageBackground = QStringLiteral("\\Back\\WybCwicz2.bmp");
 
 // Each area's switch: where its picture stands, its hint and label, its pictures when on and
 // off, and the colour of its label while it is on.
@@ -71,8 +76,7 @@ TFreshOnMouse* CreateAreaLabel(QWidget* parent, ChooserArea area) {
 
 TWybCwiczForm::TWybCwiczForm(const ScreenKit& kit, const ChooserData& data, Launcher& launcher,
                              QWidget* stage)
-    : ChooserScreen(kit, data, launcher, QStringLiteral("\\Back\\WybCwicz.bmp"), ListWidth,
-                    QStringLiteral("O.K."), stage)
+    : ChooserScreen(kit, data, launcher, Background, ListWidth, QStringLiteral("O.K."), stage)
     , Img_Fleksja(CreateAreaImage(this, ChooserArea::Fleksja))
     , Img_Skladnia(CreateAreaImage(this, ChooserArea::Skladnia))
     , Img_Slownictwo(CreateAreaImage(this, ChooserArea::Slowotworstwo))
@@ -96,6 +100,10 @@ TWybCwiczForm::TWybCwiczForm(const ScreenKit& kit, const ChooserData& data, Laun
 }
 
 void TWybCwiczForm::Open() {
+    m_fromHandbook = false;
+    SetBackground(Background);
+    ListBox1->resize(ListWidth, ListBox1->height());
+    ShowAreaSwitches(true);
     m_areas = AllAreas;
     for (const ChooserArea area : ChooserAreas)
         ShowArea(area);
@@ -109,6 +117,25 @@ void TWybCwiczForm::Open() {
     m_kit.services.IdleRestart();
 }
 
+void TWybCwiczForm::OpenForPage(const std::vector<int>& entries) {
+    m_fromHandbook = true;
+    SetBackground(PageBackground);
+    ListBox1->resize(PageListWidth, ListBox1->height());
+    ShowAreaSwitches(false);
+    btn_Test->hide();
+    btn_OK->show();
+    FillList(entries);
+    // The handbook under the chooser has already stopped the room's idle animations.
+    ShowModal();
+}
+
+void TWybCwiczForm::ShowAreaSwitches(bool visible) {
+    for (const ChooserArea area : ChooserAreas) {
+        AreaImage(area)->setVisible(visible);
+        AreaLabel(area)->setVisible(visible);
+    }
+}
+
 int TWybCwiczForm::RowIcon(int entry) const {
     return ExerciseRowIcon(m_data.catalogue.Entry(entry).EntryName);
 }
@@ -116,7 +143,14 @@ int TWybCwiczForm::RowIcon(int entry) const {
 void TWybCwiczForm::StartEntry(int entry) {
     // A name of no area belongs to literature, whose folder holds such exercises.
     const std::string& name = m_data.catalogue.Entry(entry).EntryName;
-    m_launcher.StartFromChooser(entry, ExerciseChooserFolder(name).value_or(LiteraturaFolder));
+    if (m_startListener)
+        m_startListener(name);
+    const bool started =
+        m_launcher.StartFromChooser(entry, ExerciseChooserFolder(name).value_or(LiteraturaFolder));
+    // From the handbook the exercise lies over the handbook, and the pupil goes back there;
+    // an exercise that could not start leaves the list for another choice.
+    if (started && m_fromHandbook)
+        close();
 }
 
 TFreshOnMouseImage* TWybCwiczForm::AreaImage(ChooserArea area) const {

@@ -3,6 +3,10 @@
 #include "navigation/ChooserLists.h"
 #include "navigation/ChooserScreen.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 class TFreshOnMouse;
 class TFreshOnMouseImage;
 class TWybTestForm;
@@ -23,6 +27,14 @@ public:
     void Open();
     // The test chooser its Test button opens.
     void SetTestChooser(TWybTestForm* chooser) { m_testChooser = chooser; }
+    // From the handbook: these entries in the given order, no area switches, no tests; the
+    // chooser closes once it has started an exercise, which then lies over the handbook.
+    void OpenForPage(const std::vector<int>& entries);
+    // Told the name of every entry the chooser starts (the handbook remembers its area).
+    void SetStartListener(std::function<void(const std::string&)> listener) {
+        m_startListener = std::move(listener);
+    }
+    bool OpenedFromHandbook() const { return m_fromHandbook; }
 
     TFreshOnMouseImage* Img_Fleksja;
     TFreshOnMouseImage* Img_Skladnia;
@@ -41,6 +53,10 @@ protected:
 private:
     AreaSelection m_areas = AllAreas;
     TWybTestForm* m_testChooser = nullptr;
+    std::function<void(const std::string&)> m_startListener;
+    bool m_fromHandbook = false;
+
+    void ShowAreaSwitches(bool visible);
 
     TFreshOnMouseImage* AreaImage(ChooserArea area) const;
     TFreshOnMouse* AreaLabel(ChooserArea area) const;

@@ -15,6 +15,8 @@ public:
     virtual void OpenTopTen() = 0;
     // The dictionary chooser; returns once it has closed.
     virtual void OpenDictionaries() = 0;
+    // The handbook at its start page; it stays open beside the room.
+    virtual void OpenHandbook() = 0;
     // The room has come up after sign-in: the login screen goes, the ranking is worked out.
     virtual void RoomShown() = 0;
 };

@@ -39,6 +39,7 @@ TEST(PageScan, ReadsLinksWithTheirTargetsAndPictures) {
     EXPECT_EQ(scan.Links[0].Target, "_blank");
     EXPECT_EQ(scan.Links[1].Href, "Fleksja.htm");
     EXPECT_EQ(scan.Links[1].Target, "");
+    EXPECT_EQ(scan.Links[0].Line, 2);
     EXPECT_EQ(scan.Pictures,
               (std::vector<PageScan::Picture>{{"tlo.jpg", 1}, {"obrazki/KOT.GIF", 2}}));
 }

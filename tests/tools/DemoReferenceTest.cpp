@@ -1,5 +1,6 @@
 #include "DemoTree.h"
 
+#include "htmlview/PageScan.h"
 #include "navigation/ReferenceLists.h"
 #include "platform/ContentPath.h"
 #include "shell/TextServices.h"
@@ -14,8 +15,8 @@
 #include <set>
 
 // The reference library of the demo: the handbook pages below html/, the four dictionaries and
-// their index. The pages are old-style HTML written for this program, so a plain scan of their
-// href, src and script texts is enough to see that nothing a pupil can click leads nowhere.
+// their index. The pages are read with the program's own HTML scan, so that nothing a pupil can
+// click leads nowhere.
 
 namespace {
 
@@ -41,29 +42,19 @@ QStringList PagesIn(const QString& folder) {
         .entryList({QStringLiteral("*.htm")}, QDir::Files, QDir::Name);
 }
 
-// The values of one attribute (href, src) in a page, as written.
-std::vector<std::string> AttributeValues(const std::string& page, const std::string& attribute) {
-    std::string lower = page;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
-    std::vector<std::string> values;
-    const std::string key = attribute + "=\"";
-    for (std::size_t at = lower.find(key); at != std::string::npos; at = lower.find(key, at + 1)) {
-        const std::size_t start = at + key.size();
-        values.push_back(page.substr(start, page.find('"', start) - start));
-    }
-    return values;
+// The links of a page, as written, read the way the program reads them.
+std::vector<std::string> Links(const std::string& page) {
+    std::vector<std::string> links;
+    for (const PageScan::Link& link : ScanPage(page).Links)
+        links.push_back(link.Href);
+    return links;
 }
 
-// The texts of the page's scripts.
-std::vector<std::string> Scripts(const std::string& page) {
-    std::vector<std::string> scripts;
-    for (std::size_t at = page.find("<script>"); at != std::string::npos;
-         at = page.find("<script>", at + 1)) {
-        const std::size_t start = at + 8;
-        scripts.push_back(page.substr(start, page.find("</script>", start) - start));
-    }
-    return scripts;
+std::vector<std::string> Pictures(const std::string& page) {
+    std::vector<std::string> pictures;
+    for (const PageScan::Picture& picture : ScanPage(page).Pictures)
+        pictures.push_back(picture.Source);
+    return pictures;
 }
 
 std::string PageText(const QString& folder, const QString& name) {
@@ -118,10 +109,10 @@ TEST(DemoReference, LinksAndPicturesLeadToRealFiles) {
             const std::string page = PageText(folder, name);
             // The installed bytes are Windows-1250, so the page must say so.
             EXPECT_NE(page.find("charset=windows-1250"), std::string::npos);
-            for (const std::string& link : AttributeValues(page, "href"))
+            for (const std::string& link : Links(page))
                 EXPECT_TRUE(QFileInfo::exists(ContentFile(folder, QString::fromStdString(link))))
                     << link;
-            for (const std::string& picture : AttributeValues(page, "src"))
+            for (const std::string& picture : Pictures(page))
                 EXPECT_FALSE(QImage(ContentFile(folder, QString::fromStdString(picture))).isNull())
                     << picture;
         }
@@ -131,7 +122,7 @@ TEST(DemoReference, LinksAndPicturesLeadToRealFiles) {
 TEST(DemoReference, HandbookAdviceNamesExistInRavozore) {
     int advisedPages = 0;
     for (const QString& name : PagesIn(QStringLiteral("html"))) {
-        for (const std::string& script : Scripts(PageText(QStringLiteral("html"), name))) {
+        for (const std::string& script : ScanPage(PageText(QStringLiteral("html"), name)).Scripts) {
             SCOPED_TRACE(name.toStdString() + ": " + script);
             // The handbook cuts at each comma and takes items beginning with "R": a blank or a
             // line break before a name would hide it.
@@ -161,8 +152,7 @@ TEST(DemoReference, HandbookPagesHangTogether) {
     while (!waiting.empty()) {
         const QString page = waiting.back();
         waiting.pop_back();
-        for (const std::string& link :
-             AttributeValues(PageText(QStringLiteral("html"), page), "href")) {
+        for (const std::string& link : Links(PageText(QStringLiteral("html"), page))) {
             if (reached.insert(key(QString::fromStdString(link))).second)
                 waiting.push_back(QString::fromStdString(link));
         }
@@ -176,8 +166,7 @@ TEST(DemoReference, HandbookPagesHangTogether) {
         EXPECT_TRUE(reached.count(key(page)));
         if (key(page) == QStringLiteral("1st.htm"))
             continue;
-        const std::vector<std::string> links =
-            AttributeValues(PageText(QStringLiteral("html"), page), "href");
+        const std::vector<std::string> links = Links(PageText(QStringLiteral("html"), page));
         EXPECT_TRUE(std::any_of(links.begin(), links.end(), [&](const std::string& link) {
             return waysBack.count(key(QString::fromStdString(link))) > 0;
         }));

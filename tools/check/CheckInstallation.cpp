@@ -5,6 +5,7 @@
 #include "DictionaryChecks.h"
 #include "ExerciseChecks.h"
 #include "GuidanceChecks.h"
+#include "HandbookChecks.h"
 #include "ListLineChecks.h"
 #include "NarratorChecks.h"
 #include "PupilChecks.h"
@@ -19,6 +20,7 @@ constexpr Check Checks[] = {
     CheckCatalogueText,     CheckCatalogueLines, CheckReferenceListLines, CheckWeights,
     CheckResultLineLengths, CheckDescriptors,    CheckExerciseFiles,      CheckGuidanceTexts,
     CheckFaceList,          CheckPupils,         CheckNarratorVoices,     CheckDictionaries,
+    CheckHandbook,
 };
 
 } // namespace

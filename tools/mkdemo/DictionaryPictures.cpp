@@ -11,11 +11,11 @@ namespace {
 // switches 46 pixels square at x 324 from the tops below, their labels to the right, the
 // buttons in a column at x 492. The search: its label at (22,22), the edit box at (20,58)
 // 186×24, buttons at (222,20), (264,20) and (264,72). The page screen: the page at (16,16)
-// 521×277, the buttons in a row at y 310 from x 221 to 521.
+// 521×277, the buttons in a row at y 310 from x 221 to 521. The handbook: the page at (16,16)
+// 607×399, the buttons in a row at y 426 from x 40 to 600. The grammar screen from the
+// handbook: the page at (14,48) 468×200, the buttons in a row at y 258.
 constexpr int ListWidth = 297;
 constexpr int ListHeight = 253;
-const QRectF PageArea(16, 16, 521, 277);
-const QRectF PageButtonRail(210, 302, 333, 50);
 
 const QColor Navy(30, 55, 120);
 const QColor StarFill(255, 222, 120);
@@ -90,17 +90,78 @@ struct PageScreen {
     const char* file;
     const char* title; // UTF-8
     QColor colour;
+    QSize size;
+    QRectF page;
+    QRectF buttonRail;
+    QPointF books;
+    QRectF titleBox;
+    int titleSize;
 };
 
+const QSize DictionarySize(555, 363);
+const QRectF DictionaryPage(16, 16, 521, 277);
+const QRectF DictionaryRail(210, 302, 333, 50);
+const QRectF DictionaryTitle(70, 304, 136, 48);
+
 const PageScreen PageScreens[] = {
-    {"Back/Slowniki.bmp", "Dobre rady", {60, 165, 60}},
-    {"Back/Slownik2.bmp", "Słownik gramatyczny", {35, 115, 215}},
-    {"Back/Slownik3.bmp", "Słownik literacki", {190, 60, 120}},
-    {"Back/Slownik4.bmp", "Biografie", {200, 100, 40}},
+    {"Back/Slowniki.bmp",
+     "Dobre rady",
+     {60, 165, 60},
+     DictionarySize,
+     DictionaryPage,
+     DictionaryRail,
+     {34, 352},
+     DictionaryTitle,
+     21},
+    {"Back/Slownik2.bmp",
+     "Słownik gramatyczny",
+     {35, 115, 215},
+     DictionarySize,
+     DictionaryPage,
+     DictionaryRail,
+     {34, 352},
+     DictionaryTitle,
+     15},
+    {"Back/Slownik3.bmp",
+     "Słownik literacki",
+     {190, 60, 120},
+     DictionarySize,
+     DictionaryPage,
+     DictionaryRail,
+     {34, 352},
+     DictionaryTitle,
+     15},
+    {"Back/Slownik4.bmp",
+     "Biografie",
+     {200, 100, 40},
+     DictionarySize,
+     DictionaryPage,
+     DictionaryRail,
+     {34, 352},
+     DictionaryTitle,
+     21},
+    {"Back/Podrecz.bmp",
+     "Podręcznik",
+     {225, 130, 40},
+     {640, 480},
+     {16, 16, 607, 399},
+     {28, 418, 600, 54},
+     {168, 466},
+     {170, 420, 124, 50},
+     15},
+    {"Back/SGram.bmp",
+     "Słownik gramatyczny",
+     {35, 115, 215},
+     {496, 307},
+     {14, 48, 468, 200},
+     {8, 252, 480, 50},
+     {300, 298},
+     {14, 6, 468, 34},
+     22},
 };
 
 QImage paintPageScreen(const PageScreen& screen) {
-    QImage picture(555, 363, QImage::Format_RGB32);
+    QImage picture(screen.size, QImage::Format_RGB32);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -110,7 +171,7 @@ QImage paintPageScreen(const PageScreen& screen) {
                              screen.colour.darker(130)};
     PaintChooserWall(p, picture.size(), theme);
     // The page lies on a sheet a little larger than the viewer, with tape at its top.
-    const QRectF sheet = PageArea.adjusted(-6, -6, 6, 6);
+    const QRectF sheet = screen.page.adjusted(-6, -6, 6, 6);
     DrawSoftShadow(p, sheet, 8);
     p.setPen(QPen(theme.edge, 2.5));
     p.setBrush(Qt::white);
@@ -119,11 +180,10 @@ QImage paintPageScreen(const PageScreen& screen) {
     DrawTape(p, sheet.topRight() + QPointF(-16, 4), 36, 35, screen.colour.lighter(160));
     p.setPen(QPen(theme.edge.lighter(130), 1.5));
     p.setBrush(QColor(255, 255, 255, 150));
-    p.drawRoundedRect(PageButtonRail, 14, 14);
-    DrawBookStack(p, {34, 352}, 30);
-    DrawTitle(p, QRectF(70, 304, 136, 48), Qt::AlignLeft | Qt::AlignVCenter,
-              QString::fromUtf8(screen.title), TitleFont(screen.title[0] == 'S' ? 15 : 21),
-              QColor(255, 225, 70), QColor(255, 150, 30), Navy, 2.5);
+    p.drawRoundedRect(screen.buttonRail, 14, 14);
+    DrawBookStack(p, screen.books, 30);
+    DrawTitle(p, screen.titleBox, Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(screen.title),
+              TitleFont(screen.titleSize), QColor(255, 225, 70), QColor(255, 150, 30), Navy, 2.5);
     p.end();
     return picture;
 }

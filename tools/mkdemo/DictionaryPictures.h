@@ -8,5 +8,6 @@
 // switches (Ikonki/Wybierz/<dictionary>A.bmp when on, <dictionary>B.bmp when off), the word
 // search (Back/FindSlow.bmp, 315×122), and the page screen's background of each dictionary
 // (Back/Slowniki.bmp for the advice, Slownik2.bmp grammar, Slownik3.bmp literature,
-// Slownik4.bmp biographies; 555×363).
+// Slownik4.bmp biographies; 555×363), and the pages of the handbook (Back/Podrecz.bmp,
+// 640×480) and of the grammar dictionary reached from its history (Back/SGram.bmp, 496×307).
 std::vector<GeneratedAsset> DictionaryPictureAssets();

@@ -453,6 +453,20 @@ const CheckCase BrokenCases[] = {
      {{"CD/s_pora/P_rada.htm", 3, Severity::Error, "brak obrazka strony"},
       {"CD/s_pora/P_rada.htm", 4, Severity::Error, "poza folderem"}},
      Verdict::Errors},
+    {"HandbookPageMissingLinkBrokenAdviceMissing",
+     [](const MiniInstallation& mini) {
+         mini.tree().write("Zelmora/Ravozore/R_JEST.txt", "Rada\r\n");
+         mini.tree().write("CD/html/1ST.htm",
+                           "<html><head><script>R_JEST,X_INNE,R_BRAK,</script></head><body>\n"
+                           "<a href=\"1st.htm\">start</a> <a href=\"#dol\">dol</a>\n"
+                           "<a href=\"Brak.htm\">brak</a>\n<a href=\"../../x.htm\">x</a>"
+                           "</body></html>");
+     },
+     {{"Zelmora/_Spis.txt", 1, Severity::Error, "brak strony podręcznika"},
+      {"CD/html/1ST.htm", 0, Severity::Error, "R_BRAK"},
+      {"CD/html/1ST.htm", 3, Severity::Error, "odnośnik do strony, której nie ma"},
+      {"CD/html/1ST.htm", 4, Severity::Error, "poza folderem"}},
+     Verdict::Errors},
     {"FaceListMissing",
      [](const MiniInstallation& mini) { mini.remove("Zelmora/Facjaty/spis.txt"); },
      {{"Zelmora/Facjaty/spis.txt", 0, Severity::Error, "nie można otworzyć"}},
