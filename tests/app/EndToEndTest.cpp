@@ -207,6 +207,30 @@ TEST(EndToEnd, APupilStartsALiteratureTestAndMovesOnToItsNextPosition) {
     program.EndProgram();
 }
 
+// Every exercise of the demo, each test position included, starts from its folder with the real
+// fonts: what the content checker cannot measure, such as a table reaching under the buttons,
+// refuses an exercise only when it is started.
+TEST(EndToEnd, EveryDemoExerciseStarts) {
+    DemoProgram demo;
+    Program& program = demo.program;
+    ASSERT_TRUE(demo.Start()) << demo.Messages();
+    SignUp(program, "Iga");
+    const ExerciseCatalogue& catalogue = program.Catalogue();
+    for (int entry = 1; entry <= catalogue.Count(); ++entry) {
+        const CatalogueEntry& tested = catalogue.Entry(entry);
+        std::vector<std::string> names{tested.EntryName};
+        for (const CatalogueComponent& component : tested.Components)
+            names.push_back(component.ComponentName);
+        for (const std::string& name : names) {
+            const QString fragment = QString::fromLatin1(ComponentFolder(name)) + FromCp1250(name) +
+                                     QStringLiteral(".fcs");
+            EXPECT_TRUE(program.StartExercise(fragment)) << name << ": " << demo.Messages();
+            demo.messages.shown.clear();
+        }
+    }
+    program.EndProgram();
+}
+
 // The single-choice screen has no check button: it judges each click. A pupil who finds the right
 // answer at once solves a single-choice exercise; with a drop-down after it, three wrong picks
 // give the exercise up. Returns whether the exercise ended solved.
