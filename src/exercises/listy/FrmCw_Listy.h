@@ -1,7 +1,7 @@
 #pragma once
 
 #include "exercises/ExerciseScreen.h"
-#include "exercises/listy/DropDownPictures.h"
+#include "exercises/DropDownPictures.h"
 #include "exercises/listy/ListyExercise.h"
 #include "exercises/listy/ListyLayout.h"
 

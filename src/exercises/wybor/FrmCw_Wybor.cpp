@@ -5,7 +5,7 @@
 #include "controls/FreshOnMouse.h"
 #include "controls/PaintBox.h"
 #include "controls/TransparentButton.h"
-#include "exercises/DropDownMarker.h"
+#include "exercises/DropDownPictures.h"
 #include "exercises/ExerciseFiles.h"
 #include "exercises/ExerciseKinds.h"
 #include "exercises/ExerciseSession.h"
@@ -14,9 +14,7 @@
 #include "navigation/RunningExercise.h"
 #include "platform/Codec.h"
 #include "platform/Fonts.h"
-#include "platform/Pictures.h"
 #include "platform/TextFiles.h"
-#include "shell/ContentError.h"
 #include "shell/ProgramPaths.h"
 #include "shell/Settings.h"
 #include "shell/SharedServices.h"
@@ -31,14 +29,6 @@ const QPoint CommentPosition(350, 421);
 // The kind's own arrow for the plain background name "tlo".
 constexpr const char* PlainBackgroundMarker = "\\Back\\_PCb_1.bmp";
 constexpr int ComboGap = 20;
-
-QImage ContentPicture(const ProgramPaths& paths, const QString& fragment) {
-    const QString path = paths.ContentPath(fragment);
-    QImage picture = LoadPicture(path);
-    if (picture.isNull())
-        throw ContentError(path.toStdString(), 0, "nie można wczytać obrazka");
-    return picture;
-}
 
 } // namespace
 
@@ -82,22 +72,11 @@ void TCW_WyborForm::ReadExercise(const ExerciseFiles& files) {
                            m_session.Random());
     Pending pending{std::move(exercise),
                     {descriptor.WorkAreaLeft, descriptor.WorkAreaTop, descriptor.WorkAreaWidth},
-                    std::nullopt,
-                    {},
                     {}};
     // The drop-down's pictures are needed only once the right answer is found; a missing one
     // is reported now, before anything of the exercise shows.
-    if (pending.Exercise.DropDownMode()) {
-        if (const auto marker =
-                DropDownMarkerPicture(descriptor.BackgroundName, PlainBackgroundMarker))
-            pending.Marker = ContentPicture(Paths(), FromCp1250(*marker));
-        pending.Face = ContentPicture(
-            Paths(),
-            QStringLiteral("\\Back\\%1.bmp").arg(FromCp1250(descriptor.DescriptorPicture1)));
-        pending.Panel = ContentPicture(
-            Paths(),
-            QStringLiteral("\\Back\\%1.bmp").arg(FromCp1250(descriptor.DescriptorPicture2)));
-    }
+    if (pending.Exercise.DropDownMode())
+        pending.Pictures = DropDownPictures::Read(Paths(), descriptor, PlainBackgroundMarker);
     m_pending = std::move(pending);
 }
 
@@ -116,10 +95,10 @@ void TCW_WyborForm::TakePendingExercise() {
     for (const std::string& choice : file.Choices)
         choices.push_back(FromCp1250(choice));
     lbl_combo->SetEntries(choices);
-    if (pending.Marker)
-        lbl_combo->SetMarkerPicture(*pending.Marker);
-    lbl_combo->SetFacePicture(pending.Face);
-    lbl_combo->SetPanelPicture(pending.Panel);
+    if (pending.Pictures.Marker)
+        lbl_combo->SetMarkerPicture(*pending.Pictures.Marker);
+    lbl_combo->SetFacePicture(pending.Pictures.Face);
+    lbl_combo->SetPanelPicture(pending.Pictures.Panel);
 
     DXRamka->setGeometry(file.Passage.Left, file.Passage.Top, file.Passage.Width,
                          ChoicePassage::Height);

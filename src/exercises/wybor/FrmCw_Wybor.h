@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exercises/DropDownPictures.h"
+
 #include "exercises/ExerciseScreen.h"
 #include "exercises/choice/ChoiceColumn.h"
 #include "exercises/wybor/WyborExercise.h"
@@ -39,9 +41,7 @@ private:
     struct Pending {
         WyborExercise Exercise;
         AnswerArea Area;
-        std::optional<QImage> Marker; // none: the marker of the exercise before stays
-        QImage Face;
-        QImage Panel;
+        DropDownPictures Pictures; // only for the drop-down mode
     };
 
     ChoicePassageView m_passage;
