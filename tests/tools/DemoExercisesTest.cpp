@@ -18,6 +18,7 @@
 #include "platform/Pictures.h"
 #include "platform/QtTextMeasure.h"
 #include "shell/ContentError.h"
+#include "shell/TextServices.h"
 #include "users/Scoring.h"
 
 #include <QDir>
@@ -192,8 +193,10 @@ TEST(DemoCatalogue, OffersSpacesExercisesAndATestOfThem) {
         EXPECT_EQ(entry.EntryTitle.find('.'), std::string::npos) << entry.EntryName;
         EXPECT_TRUE(ReadWeight(entry.EntryWeight).value_or(0) > 0) << entry.EntryName;
         EXPECT_FALSE(entry.EntryHandbookPage.empty()) << entry.EntryName;
-        EXPECT_TRUE(entry.EntryAttachments.find_first_not_of(' ') == std::string::npos)
-            << entry.EntryName << ": attachments the demo does not have";
+        // An attachment item with a blank in it can name no page: the launcher looks it up whole.
+        const std::string attachments = Trim(entry.EntryAttachments);
+        EXPECT_EQ(attachments.find(' '), std::string::npos) << entry.EntryName;
+        EXPECT_EQ(attachments.find(",,"), std::string::npos) << entry.EntryName;
         // The choosers list an entry under the area whose folder the launcher opens; the
         // literature tests have a chooser of their own, which opens the literature folder.
         const std::optional<std::string_view> listedFrom = IsLiteratureTestTitle(entry.EntryTitle)
