@@ -154,7 +154,7 @@ void paintSubjectAndPredicate(QPainter& p, QSize size) {
     p.setPen(ScenePen(QColor(170, 140, 90), 1.5));
     p.setBrush(QColor(255, 250, 232));
     p.drawRoundedRect(card, 10, 10);
-    const QFont font = TitleFont(20);
+    const QFont font = TitleFont(19);
     const QFontMetricsF metrics(font);
     const QString words[] = {Text("Mała"), Text("sowa"), Text("czyta"), Text("książkę.")};
     // Wide gaps leave room for the two labels under the middle words.
@@ -318,12 +318,8 @@ void paintLakeAtNight(QPainter& p, QSize size) {
     for (int star = 0; star < 18; ++star)
         DrawStar(p, QPointF(12 + (star * 53) % 320, 10 + (star * 31) % 100), 2.5 + star % 3,
                  QColor(255, 245, 190), QColor(230, 210, 140));
-    QRadialGradient glow(QPointF(285, 55), 60);
-    glow.setColorAt(0, QColor(255, 250, 210, 160));
-    glow.setColorAt(1, QColor(255, 250, 210, 0));
+    DrawGlow(p, QPointF(285, 55), 60, QColor(255, 250, 210, 160));
     p.setPen(Qt::NoPen);
-    p.setBrush(glow);
-    p.drawEllipse(QPointF(285, 55), 60, 60);
     p.setBrush(QColor(255, 250, 215));
     p.drawEllipse(QPointF(285, 55), 26, 26);
     // The forest across the lake.
@@ -356,24 +352,16 @@ void paintLakeAtNight(QPainter& p, QSize size) {
     p.setPen(ScenePen(QColor(110, 70, 40), 5));
     p.drawLine(QPointF(18, 188), QPointF(18, 176));
     // The girl in white with a pale glow, and the young hunter.
-    QRadialGradient aura(QPointF(130, 190), 55);
-    aura.setColorAt(0, QColor(220, 240, 255, 150));
-    aura.setColorAt(1, QColor(220, 240, 255, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(aura);
-    p.drawEllipse(QPointF(130, 190), 55, 55);
-    PersonLook girl;
-    girl.dress = true;
-    girl.longHair = true;
-    girl.hair = QColor(235, 215, 140);
-    girl.top = QColor(240, 245, 255);
-    girl.bottom = QColor(225, 235, 250);
-    DrawPerson(p, QPointF(130, 238), 92, girl, 0.35);
-    PersonLook hunter;
-    hunter.top = QColor(60, 120, 70);
-    hunter.bottom = QColor(90, 70, 50);
-    hunter.hair = QColor(60, 40, 30);
-    DrawPerson(p, QPointF(212, 240), 96, hunter);
+    DrawGlow(p, QPointF(130, 190), 55, QColor(220, 240, 255, 150));
+    DrawPerson(p, QPointF(130, 238), 92,
+               {.hair = {235, 215, 140},
+                .top = {240, 245, 255},
+                .bottom = {225, 235, 250},
+                .dress = true,
+                .longHair = true},
+               0.35);
+    DrawPerson(p, QPointF(212, 240), 96,
+               {.hair = {60, 40, 30}, .top = {60, 120, 70}, .bottom = {90, 70, 50}});
     DrawPictureFrame(p, size);
 }
 
@@ -486,18 +474,12 @@ void paintTwoFloors(QPainter& p, QSize size) {
     p.setBrush(QColor(160, 110, 65));
     p.drawRect(QRectF(52, 144, 236, 8));
     // Upstairs: Paweł reads by his lamp.
-    PersonLook pawel;
-    pawel.top = QColor(70, 110, 200);
-    pawel.bottom = QColor(50, 60, 100);
-    DrawPerson(p, QPointF(130, 144), 70, pawel, 0.45);
+    DrawPerson(p, QPointF(130, 144), 70, {.top = {70, 110, 200}, .bottom = {50, 60, 100}}, 0.45);
     DrawOpenBook(p, QPointF(150, 112), 30, QColor(200, 70, 60));
     DrawLightBulb(p, QPointF(230, 144), 44);
     // Downstairs: Gaweł blows a horn and his dog barks.
-    PersonLook gawel;
-    gawel.top = QColor(220, 90, 40);
-    gawel.bottom = QColor(90, 70, 50);
-    gawel.hair = QColor(200, 120, 40);
-    DrawPerson(p, QPointF(120, 234), 74, gawel, 0.55);
+    DrawPerson(p, QPointF(120, 234), 74,
+               {.hair = {200, 120, 40}, .top = {220, 90, 40}, .bottom = {90, 70, 50}}, 0.55);
     p.setPen(ScenePen(QColor(170, 120, 20), 1.5));
     p.setBrush(QColor(250, 200, 60));
     QPainterPath horn;
@@ -578,12 +560,12 @@ void paintDwarfAndGirl(QPainter& p, QSize size) {
     drawMushroom(p, QPointF(40, 240), 34);
     drawMushroom(p, QPointF(70, 248), 22);
     drawMushroom(p, QPointF(168, 246), 18);
-    PersonLook dwarf;
-    dwarf.top = QColor(70, 120, 60);
-    dwarf.bottom = QColor(120, 80, 40);
-    dwarf.hat = QColor(215, 40, 40);
-    dwarf.hair = QColor(235, 235, 235);
-    DrawPerson(p, QPointF(118, 244), 62, dwarf, 0.7);
+    DrawPerson(p, QPointF(118, 244), 62,
+               {.hair = {235, 235, 235},
+                .top = {70, 120, 60},
+                .bottom = {120, 80, 40},
+                .hat = {215, 40, 40}},
+               0.7);
     p.setPen(ScenePen(QColor(190, 190, 190), 1));
     p.setBrush(QColor(250, 250, 250));
     QPainterPath beard;
@@ -591,14 +573,12 @@ void paintDwarfAndGirl(QPainter& p, QSize size) {
     beard.quadTo(118, 232, 128, 198);
     beard.quadTo(118, 206, 108, 198);
     p.drawPath(beard);
-    PersonLook girl;
-    girl.dress = true;
-    girl.longHair = true;
-    girl.hair = QColor(200, 150, 70);
-    girl.top = QColor(240, 240, 250);
-    girl.bottom = QColor(60, 130, 210);
-    girl.hat = Qt::transparent;
-    DrawPerson(p, QPointF(210, 246), 112, girl);
+    DrawPerson(p, QPointF(210, 246), 112,
+               {.hair = {200, 150, 70},
+                .top = {240, 240, 250},
+                .bottom = {60, 130, 210},
+                .dress = true,
+                .longHair = true});
     drawGoose(p, QPointF(282, 236), 52);
     drawGoose(p, QPointF(318, 250), 44);
     DrawPictureFrame(p, size);
@@ -655,18 +635,14 @@ void paintElephant(QPainter& p, QSize size) {
     p.setBrush(SceneInk);
     p.drawEllipse(QPointF(164, 146), 3, 3.5);
     // Staś in his explorer's clothes and little Nel in white.
-    PersonLook stas;
-    stas.top = QColor(200, 180, 120);
-    stas.bottom = QColor(150, 120, 80);
-    stas.hair = QColor(90, 60, 35);
-    DrawPerson(p, QPointF(92, 244), 96, stas, 0.8);
-    PersonLook nel;
-    nel.dress = true;
-    nel.longHair = true;
-    nel.hair = QColor(230, 190, 90);
-    nel.top = QColor(255, 255, 255);
-    nel.bottom = QColor(250, 245, 240);
-    DrawPerson(p, QPointF(124, 248), 70, nel);
+    DrawPerson(p, QPointF(92, 244), 96,
+               {.hair = {90, 60, 35}, .top = {200, 180, 120}, .bottom = {150, 120, 80}}, 0.8);
+    DrawPerson(p, QPointF(124, 248), 70,
+               {.hair = {230, 190, 90},
+                .top = {255, 255, 255},
+                .bottom = {250, 245, 240},
+                .dress = true,
+                .longHair = true});
     DrawPictureFrame(p, size);
 }
 

@@ -52,6 +52,19 @@ void DrawSun(QPainter& p, QPointF centre, qreal radius) {
     p.restore();
 }
 
+void DrawGlow(QPainter& p, QPointF centre, qreal radius, const QColor& colour) {
+    QColor clear = colour;
+    clear.setAlpha(0);
+    QRadialGradient glow(centre, radius);
+    glow.setColorAt(0, colour);
+    glow.setColorAt(1, clear);
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(centre, radius, radius);
+    p.restore();
+}
+
 void DrawLeafyTree(QPainter& p, QPointF base, qreal height, const QColor& leaves) {
     p.save();
     const qreal trunk = height * 0.09;

@@ -25,6 +25,9 @@ void PaintMeadow(QPainter& p, qreal horizon, const QColor& skyTop, const QColor&
 // A sun with short rays.
 void DrawSun(QPainter& p, QPointF centre, qreal radius);
 
+// A soft light fading out from `colour` at the centre to nothing at `radius`.
+void DrawGlow(QPainter& p, QPointF centre, qreal radius, const QColor& colour);
+
 // A leafy tree standing on `base`: a trunk and a crown of overlapping balls in `leaves`.
 void DrawLeafyTree(QPainter& p, QPointF base, qreal height, const QColor& leaves);
 
@@ -39,7 +42,7 @@ struct PersonLook {
     QColor bottom{60, 60, 90}; // trousers, or the skirt when `dress` is set
     bool dress = false;
     bool longHair = false;
-    QColor hat = Qt::transparent; // no hat when transparent
+    QColor hat{Qt::transparent}; // no hat when transparent
 };
 
 // A friendly standing figure `height` tall whose feet stand on `feet`; `armRaise` lifts the
