@@ -170,15 +170,20 @@ QImage AlternatingVowelFrame(qreal progress) {
         p.setOpacity(row == 0 ? 1.0 : shown);
         const qreal vowelX = drawSplitWord(p, QPointF(50, baseline), Text(pair.before), Text("ó"),
                                            Text(pair.after), ink, red);
-        p.setOpacity(1);
-        if (move <= 0)
-            continue;
-        // The arrow, and the second form built as the letter crosses over and loses its mark.
+        // The arrow, and until the letter moves a question: what is the other form?
         p.setPen(ScenePen(QColor(120, 120, 130), 2.5));
         const qreal arrowY = baseline - 11;
         p.drawLine(QPointF(150, arrowY), QPointF(190, arrowY));
         p.drawLine(QPointF(190, arrowY), QPointF(182, arrowY - 6));
         p.drawLine(QPointF(190, arrowY), QPointF(182, arrowY + 6));
+        if (move <= 0) {
+            p.setPen(QColor(150, 150, 165));
+            p.drawText(QPointF(210, baseline), Text("?"));
+            p.setOpacity(1);
+            continue;
+        }
+        p.setOpacity(1);
+        // The second form is built as the letter crosses over and loses its mark.
         const qreal targetX = 205 + metrics.horizontalAdvance(Text(pair.before));
         p.setPen(ink);
         p.drawText(QPointF(205, baseline), Text(pair.before));
