@@ -11,8 +11,9 @@ struct Reading {
 
 const Reading Readings[] = {
     {"NMickiewicz.wav",
-     "Ballady Adama Mickiewicza. W roku tysiąc osiemset dwudziestym drugim młody poeta wydał "
-     "tom Ballady i romanse. Tak zaczął się w Polsce romantyzm. Posłuchaj, o czym opowiada "
+     "Ballady Adama Mickiewicza. W roku tysiąc osiemset dwudziestym drugim ukazały się "
+     "Ballady i romanse młodego poety. Tak zaczął się w Polsce romantyzm. Posłuchaj, o czym "
+     "opowiada "
      "ballada Świtezianka. Nad jeziorem Świteź młody strzelec spotyka tajemniczą dziewczynę i "
      "przysięga jej wierną miłość. Dziewczyna ostrzega go, że kto złamie przysięgę, tego spotka "
      "kara. Wkrótce z wody wynurza się piękna rusałka i kusi strzelca. Chłopiec zapomina o "
