@@ -32,6 +32,7 @@ constexpr int TextTop = 412;
 constexpr int TextWidth = 284;
 constexpr int ScreenBottom = 480;
 constexpr int TallestPicture = 370;
+constexpr int HeadingLabelHeight = 113;
 
 QString ExtrasFile(const std::string& name) {
     return ResolvePath(DemoContentRoot(), "\\Extras\\" + name);
@@ -151,7 +152,11 @@ TEST_P(DemoMultimediaPage, FollowsThePageFormatAndFitsTheViewer) {
     EXPECT_TRUE(heading[7].empty()) << "nothing after the heading's text";
     const QtTextMeasure headingMeasure(PageFont(heading[3], heading[4], heading[5] == "BOLD"));
     EXPECT_LE(headingMeasure.Width(heading[6]), std::stoi(heading[2])) << heading[6];
-    EXPECT_LE(std::stoi(heading[1]) + headingMeasure.Height(heading[6]), pictureTop);
+    // The label is 113 high; its line stays clear of the picture at the label's top and
+    // centred in it alike.
+    const int headingHeight = headingMeasure.Height(heading[6]);
+    EXPECT_LE(std::stoi(heading[1]) + headingHeight, pictureTop);
+    EXPECT_LE(std::stoi(heading[1]) + (HeadingLabelHeight + headingHeight) / 2, pictureTop);
     EXPECT_LE(std::stoi(heading[0]) + std::stoi(heading[2]), 640);
 
     // The three caption layers lie over one another: each must end on the screen.
