@@ -623,8 +623,18 @@ void paintElephant(QPainter& p, QSize size) {
     trunkOfElephant.closeSubpath();
     p.drawPath(trunkOfElephant);
     p.drawEllipse(QPointF(176, 150), 30, 28);
+    // A big flapping ear over the back of the head.
+    QPainterPath ear;
+    ear.moveTo(188, 132);
+    ear.cubicTo(204, 116, 236, 118, 240, 140);
+    ear.cubicTo(244, 164, 232, 190, 212, 188);
+    ear.cubicTo(200, 186, 196, 172, 190, 166);
+    ear.closeSubpath();
     p.setBrush(grey.lighter(108));
-    p.drawEllipse(QRectF(186, 124, 40, 56));
+    p.drawPath(ear);
+    p.setPen(ScenePen(QColor(200, 150, 160), 1.5));
+    p.drawArc(QRectF(198, 134, 32, 42), 200 * 16, 200 * 16);
+    p.setPen(ScenePen(QColor(80, 80, 90), 1.8));
     p.setBrush(QColor(250, 248, 235));
     QPainterPath tusk;
     tusk.moveTo(164, 172);
