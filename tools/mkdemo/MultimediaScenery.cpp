@@ -55,12 +55,17 @@ void DrawSun(QPainter& p, QPointF centre, qreal radius) {
 void DrawGlow(QPainter& p, QPointF centre, qreal radius, const QColor& colour) {
     QColor clear = colour;
     clear.setAlpha(0);
-    QRadialGradient glow(centre, radius);
-    glow.setColorAt(0, colour);
-    glow.setColorAt(1, clear);
+    DrawShadedDisc(p, centre, radius, colour, clear);
+}
+
+void DrawShadedDisc(QPainter& p, QPointF centre, qreal radius, const QColor& middle,
+                    const QColor& rim) {
+    QRadialGradient shade(centre, radius * 1.12);
+    shade.setColorAt(0, middle);
+    shade.setColorAt(1, rim);
     p.save();
     p.setPen(Qt::NoPen);
-    p.setBrush(glow);
+    p.setBrush(shade);
     p.drawEllipse(centre, radius, radius);
     p.restore();
 }

@@ -28,6 +28,10 @@ void DrawSun(QPainter& p, QPointF centre, qreal radius);
 // A soft light fading out from `colour` at the centre to nothing at `radius`.
 void DrawGlow(QPainter& p, QPointF centre, qreal radius, const QColor& colour);
 
+// A round moon or low sun without an outline, lighter in the middle.
+void DrawShadedDisc(QPainter& p, QPointF centre, qreal radius, const QColor& middle,
+                    const QColor& rim);
+
 // A leafy tree standing on `base`: a trunk and a crown of overlapping balls in `leaves`.
 void DrawLeafyTree(QPainter& p, QPointF base, qreal height, const QColor& leaves);
 
