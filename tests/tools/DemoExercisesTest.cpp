@@ -181,6 +181,26 @@ QRect instructionBox(const ExerciseDescriptor& descriptor) {
         Qt::TextWordWrap, FromCp1250(descriptor.InstructionText));
 }
 
+// The items of an attachment field: comma-separated, the last one may lack its comma.
+std::vector<std::string> attachmentItems(const std::string& field) {
+    std::vector<std::string> items;
+    std::size_t start = 0;
+    while (start < field.size()) {
+        const std::size_t comma = std::min(field.find(',', start), field.size());
+        if (const std::string item = Trim(field.substr(start, comma - start)); !item.empty())
+            items.push_back(item);
+        start = comma + 1;
+    }
+    return items;
+}
+
+// A "B" item names a writer's biography page, any other item a multimedia page.
+bool demoHasAttachment(const std::string& item) {
+    const std::string fragment =
+        item[0] == 'B' ? "\\S_biog\\" + item + ".htm" : "\\Extras\\" + item + ".txt";
+    return QFileInfo::exists(ResolvePath(DemoContentRoot(), fragment));
+}
+
 TEST(DemoCatalogue, OffersSpacesExercisesAndATestOfThem) {
     const ExerciseCatalogue catalogue = DemoCatalogue();
     int exercises = 0;
@@ -193,10 +213,8 @@ TEST(DemoCatalogue, OffersSpacesExercisesAndATestOfThem) {
         EXPECT_EQ(entry.EntryTitle.find('.'), std::string::npos) << entry.EntryName;
         EXPECT_TRUE(ReadWeight(entry.EntryWeight).value_or(0) > 0) << entry.EntryName;
         EXPECT_FALSE(entry.EntryHandbookPage.empty()) << entry.EntryName;
-        // An attachment item with a blank in it can name no page: the launcher looks it up whole.
-        const std::string attachments = Trim(entry.EntryAttachments);
-        EXPECT_EQ(attachments.find(' '), std::string::npos) << entry.EntryName;
-        EXPECT_EQ(attachments.find(",,"), std::string::npos) << entry.EntryName;
+        for (const std::string& item : attachmentItems(entry.EntryAttachments))
+            EXPECT_TRUE(demoHasAttachment(item)) << entry.EntryName << ": the demo has no " << item;
         // The choosers list an entry under the area whose folder the launcher opens; the
         // literature tests have a chooser of their own, which opens the literature folder.
         const std::optional<std::string_view> listedFrom = IsLiteratureTestTitle(entry.EntryTitle)
@@ -209,6 +227,9 @@ TEST(DemoCatalogue, OffersSpacesExercisesAndATestOfThem) {
         for (const CatalogueComponent& component : entry.Components) {
             EXPECT_TRUE(ReadWeight(component.ComponentWeight).value_or(0) > 0)
                 << component.ComponentName;
+            for (const std::string& item : attachmentItems(component.ComponentAttachments))
+                EXPECT_TRUE(demoHasAttachment(item))
+                    << component.ComponentName << ": the demo has no " << item;
         }
     }
     EXPECT_GE(exercises, 6);

@@ -10,6 +10,9 @@
 #include "mkdemo/Icons.h"
 #include "mkdemo/LoginPictures.h"
 #include "mkdemo/MainRoomAssets.h"
+#include "mkdemo/MultimediaClips.h"
+#include "mkdemo/MultimediaPictures.h"
+#include "mkdemo/MultimediaSounds.h"
 #include "mkdemo/NarratorPictures.h"
 #include "mkdemo/Portraits.h"
 #include "mkdemo/ReferencePictures.h"
@@ -27,7 +30,8 @@ int BuildDemo(const DemoTrees& trees, const QString& generator) {
          {IconAssets(), BackgroundAssets(), SoundAssets(), SpokenAdviceAssets(trees.source),
           TopTenAssets(), ChooserPictureAssets(), FaceAssets(), LoginAssets(), MainRoomAssets(),
           NarratorAssets(), GuidancePanelAssets(), ReferencePictureAssets(), PortraitAssets(),
-          DropDownAssets(), DictionaryPictureAssets()}) {
+          DropDownAssets(), DictionaryPictureAssets(), MultimediaPictureAssets(),
+          MultimediaClipAssets(), MultimediaSoundAssets()}) {
         assets.insert(assets.end(), std::make_move_iterator(subject.begin()),
                       std::make_move_iterator(subject.end()));
     }

@@ -1,14 +1,10 @@
 #include "mkdemo/MainRoomAssets.h"
 
-#include "clips/ClipWriter.h"
 #include "mkdemo/BitmapFile.h"
 #include "mkdemo/ButtonStrip.h"
+#include "mkdemo/ClipFile.h"
 #include "mkdemo/MainRoom.h"
 #include "mkdemo/RoomHotSpots.h"
-#include "shell/ContentError.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -125,15 +121,7 @@ QByteArray clipFile(const RoomClip& clip) {
     std::vector<QImage> frames;
     for (const RoomMoment& moment : clip.moments())
         frames.push_back(PaintMainRoom(moment).copy(clip.place));
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QString::fromLatin1(clip.file));
-    QString error;
-    if (!folder.isValid() || !WriteAviClip(path, frames, clip.framesPerSecond, &error))
-        throw ContentError(clip.file, 0, "cannot write the clip: " + error.toStdString());
-    QFile written(path);
-    if (!written.open(QIODevice::ReadOnly))
-        throw ContentError(clip.file, 0, "cannot read the clip back");
-    return written.readAll();
+    return AviClipFile(clip.file, frames, clip.framesPerSecond);
 }
 
 QImage buttonPicture(const RoomHotSpot& spot) {
