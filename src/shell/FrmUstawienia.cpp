@@ -135,6 +135,8 @@ void TUstawieniaForm::btn_ZamknijClick() {
 }
 
 void TUstawieniaForm::ActiveChanged(bool active) {
+    // Turning to another window leaves the screen as Escape does: the switches stay in force,
+    // the file as it was.
     if (!active && isVisible())
         close();
 }

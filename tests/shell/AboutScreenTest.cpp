@@ -2,10 +2,12 @@
 #include "htmlview/PageViewer.h"
 #include "navigation/FrmMain.h"
 #include "shell/FrmAbout.h"
+#include "shell/FrmZapytanie.h"
 #include "shell/SharedServices.h"
 #include "support/TestProgram.h"
 
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,6 +55,20 @@ TEST_F(AboutScreen, AMissingCreditsPageIsReportedAndTheScreenStillCloses) {
 
     QTest::mouseClick(about.btn_Zamknij, Qt::LeftButton);
     EXPECT_FALSE(about.isVisible());
+}
+
+TEST_F(AboutScreen, AltF4OnThePageAsksWhetherToQuit) {
+    TAboutForm& about = OpenFromRoom();
+    bool asked = false;
+    QTimer::singleShot(0, &program.ZapytanieForm(), [&] {
+        asked = program.ZapytanieForm().isVisible();
+        QTest::mouseClick(program.ZapytanieForm().btn_Anuluj, Qt::LeftButton);
+    });
+    QTest::keyClick(about.FrameViewer1, Qt::Key_F4, Qt::AltModifier);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(test.messages.beeps, 1);
+    EXPECT_TRUE(about.isVisible());
+    EXPECT_FALSE(program.Ended());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "exercises/wybor2/FrmCw_Wybor2.h"
 #include "navigation/FrmMain.h"
 #include "shell/FrmUstawienia.h"
+#include "shell/FrmZapytanie.h"
 #include "shell/ScreenStack.h"
 #include "shell/SharedServices.h"
 #include "support/FileSizeLimit.h"
@@ -12,6 +13,7 @@
 
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -288,6 +290,24 @@ TEST_F(SettingsScreen, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {
     // Once the disk has room again, leaving through the button writes it.
     WhileOpen([&] { QTest::mouseClick(form->btn_Zamknij, Qt::LeftButton); });
     EXPECT_EQ(ReadBytes(settingsFile), SettingsText(test.installation, "111101"));
+}
+
+TEST_F(SettingsScreen, AltF4AsksWhetherToQuitAndWritesNothing) {
+    Start("111111");
+    const std::string before = ReadBytes(settingsFile);
+    bool asked = false;
+    WhileOpen([&] {
+        QTest::mouseClick(form->img_intro, Qt::LeftButton);
+        QTimer::singleShot(0, &program.ZapytanieForm(), [&] {
+            asked = program.ZapytanieForm().isVisible();
+            QTest::mouseClick(program.ZapytanieForm().btn_Anuluj, Qt::LeftButton);
+        });
+        QTest::keyClick(form, Qt::Key_F4, Qt::AltModifier);
+    });
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(test.messages.beeps, 1);
+    EXPECT_FALSE(program.Ended());
+    EXPECT_EQ(ReadBytes(settingsFile), before);
 }
 
 TEST_F(SettingsScreen, TheSettingsWrittenAreThoseTheNextStartReads) {
