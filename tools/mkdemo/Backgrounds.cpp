@@ -107,7 +107,6 @@ void paintSettings(QPainter& p, QSize size) {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Tangerine, 4));
     p.drawRect(area.adjusted(2, 2, -2, -2));
-    DrawStar(p, {484, 16}, 5, QColor(255, 222, 120), QColor(235, 170, 60));
 }
 
 // The sign-in dialog (337×194): the list of pupils covers (19,35, 129×145), the face sits in
