@@ -174,6 +174,8 @@ TEST_F(SettingsScreen, TheSwitchesShowTheSettingsInForceWithTheirTags) {
         EXPECT_FALSE(form->Caption(Animki2)->geometry().intersects(form->btn_Zamknij->geometry()));
         EXPECT_EQ(form->size(), QSize(523, 261));
         EXPECT_EQ(form->btn_Zamknij->pos(), QPoint(467, 202));
+        EXPECT_EQ(form->btn_Zamknij->toolTip(), QStringLiteral("Wyjście"));
+        EXPECT_EQ(form->img_intro->cursor().shape(), Qt::PointingHandCursor);
     });
 }
 
