@@ -106,14 +106,18 @@ TEST(SettingsScreenLeaving, TheIntroSwitchedOffIsWrittenOnlyWhenLeftThroughTheEx
         run.program.EnterMainRoom();
         TUstawieniaForm& screen = run.program.UstawieniaForm();
         bool idleWhileOpen = true;
+        bool closed = false;
         WhenShown whenShown(screen, [&] {
             idleWhileOpen = run.program.Services().IdleArmed();
             QTest::mouseClick(screen.img_intro, Qt::LeftButton);
             way.leave(screen);
+            closed = !screen.isVisible();
+            // Closed here all the same when it stayed, so that the room's button returns.
+            screen.close();
         });
         QTest::mouseClick(run.program.MainForm().TB_Ustaw, Qt::LeftButton);
 
-        EXPECT_FALSE(screen.isVisible());
+        EXPECT_TRUE(closed);
         EXPECT_FALSE(idleWhileOpen) << "the room's animations stop behind the screen";
         EXPECT_TRUE(run.program.Services().IdleArmed()) << "and come back after it";
         // In force for the rest of the run either way.
