@@ -28,7 +28,9 @@
 #include "reference/FrmUniversal2.h"
 #include "reference/FrmWybierzCos.h"
 #include "shell/ContentError.h"
+#include "shell/FrmAbout.h"
 #include "shell/FrmPodklad.h"
+#include "shell/FrmUstawienia.h"
 #include "shell/FrmZapytanie.h"
 #include "shell/SharedServices.h"
 #include "shell/StartUp.h"
@@ -110,6 +112,8 @@ bool Program::Create() {
     m_poprawne = std::make_unique<TPoprawneForm>(m_kit, *this, stage);
     m_animacja1 = std::make_unique<TAnimacja1Form>(m_kit, stage);
     m_animacja2 = std::make_unique<TAnimacja2Form>(m_kit, stage);
+    m_about = std::make_unique<TAboutForm>(m_kit, stage);
+    m_ustawienia = std::make_unique<TUstawieniaForm>(m_kit, *this, stage);
     m_login->SetAccountScreens(m_newLogin.get(), m_changeFace.get());
     m_wybCwicz->SetTestChooser(m_wybTest.get());
     m_wybCwicz->SetStartListener(
@@ -174,11 +178,13 @@ bool Program::ReadSettings() {
     }
 }
 
-void Program::WriteSettings() {
+bool Program::WriteSettings() {
     try {
         SaveSettingsFile(m_paths.InstallRoot(), m_settings);
+        return true;
     } catch (const ContentError& error) {
         Messages().showMessage(DescribeContentError(error));
+        return false;
     }
 }
 
@@ -217,6 +223,14 @@ void Program::OpenDictionaries() {
 
 void Program::OpenHandbook() {
     m_podrecznik->OpenHandbookAtStart();
+}
+
+void Program::OpenSettings() {
+    m_ustawienia->Open();
+}
+
+void Program::OpenAbout() {
+    m_about->Open();
 }
 
 void Program::OpenHandbookAtPage() {

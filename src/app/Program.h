@@ -37,6 +37,7 @@
 
 class ExerciseEndings;
 class NarratorStart;
+class TAboutForm;
 class TAnimacja1Form;
 class TAnimacja2Form;
 class TAnimacjaForm;
@@ -64,6 +65,7 @@ class TWybierzCosForm;
 class TWybTestForm;
 class TWybTestLitForm;
 class TTransparentButton;
+class TUstawieniaForm;
 class TZapytanieForm;
 class UserMessages;
 
@@ -102,8 +104,7 @@ public:
     const Settings& CurrentSettings() const override { return m_settings; }
     void ApplySettings(const Settings& settings) override;
     bool ReadSettings() override;
-    // Rewrites the settings file whole from memory. A failure is reported.
-    void WriteSettings();
+    bool WriteSettings() override;
 
     // PupilSession
     void ClearResults() override;
@@ -117,6 +118,8 @@ public:
     void OpenTopTen() override;
     void OpenDictionaries() override;
     void OpenHandbook() override;
+    void OpenSettings() override;
+    void OpenAbout() override;
     void RoomShown() override;
     // The ranking of all pupils of the installation, worked out again.
     void ComputeTopTen();
@@ -200,6 +203,8 @@ public:
     TAnimacjaForm& AnimacjaForm() { return *m_animacja; }
     TAnimacja1Form& Animacja1Form() { return *m_animacja1; }
     TAnimacja2Form& Animacja2Form() { return *m_animacja2; }
+    TUstawieniaForm& UstawieniaForm() { return *m_ustawienia; }
+    TAboutForm& AboutForm() { return *m_about; }
 
 private:
     ProgramPaths m_paths;
@@ -256,6 +261,8 @@ private:
     std::unique_ptr<TAnimacjaForm> m_animacja;
     std::unique_ptr<TAnimacja1Form> m_animacja1;
     std::unique_ptr<TAnimacja2Form> m_animacja2;
+    std::unique_ptr<TUstawieniaForm> m_ustawienia;
+    std::unique_ptr<TAboutForm> m_about;
     std::unique_ptr<NarratorStart> m_narrators;
     std::unique_ptr<ResultRecorder> m_recorder;
     // By kind number less one.

@@ -72,6 +72,8 @@ TMainForm::TMainForm(const ScreenKit& kit, RoomDoors& doors, const RoomState& st
         m_doors.OpenHandbook();
     });
     connect(TB_Koniec, &TTransparentButton::clicked, this, &TMainForm::TB_KoniecClick);
+    connect(TB_Ustaw, &TTransparentButton::clicked, this, [this] { m_doors.OpenSettings(); });
+    connect(TB_About, &TTransparentButton::clicked, this, [this] { m_doors.OpenAbout(); });
     connect(lbl_anim_logo, &TFreshOnMouse::clicked, this, [this] { Idle.PlayLogo(); });
     connect(&state.exerciseTimer, &QTimer::timeout, this, &TMainForm::Timer_CwiczTimer);
 }

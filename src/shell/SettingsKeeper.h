@@ -12,4 +12,7 @@ public:
     // Reads the settings file again and applies it. A file that cannot be read is reported
     // and ends the program; the answer says whether it was read.
     virtual bool ReadSettings() = 0;
+    // Rewrites the settings file whole from the settings in force. A file that cannot be
+    // written is reported and the old one kept; the answer says whether it was written.
+    virtual bool WriteSettings() = 0;
 };

@@ -34,6 +34,7 @@ MiniInstallation::MiniInstallation() {
     const auto content = m_tree.path() / "CD";
     savePicture(content / "Back" / "About.bmp", {640, 480}, qRgb(20, 20, 80));
     savePicture(content / "Back" / "Login.bmp", {337, 194}, qRgb(40, 160, 220));
+    savePicture(content / "Back" / "Ustawie.bmp", {523, 261}, qRgb(250, 245, 225));
     savePicture(content / "Back" / "Zapyt.bmp", {399, 111}, qRgb(250, 240, 200));
     savePicture(content / "Back" / "Podsum.bmp", {444, 156}, qRgb(230, 250, 210));
     savePicture(content / "Back" / "Poprawne.bmp", {352, 115}, qRgb(250, 220, 180));
@@ -90,6 +91,7 @@ MiniInstallation::MiniInstallation() {
     m_tree.write("Zelmora/Facjaty/spis.txt", faceList);
     for (const char* list : {"_Spis.txt", "_Wszyst.txt", "_W_1.txt", "_FN_1.txt"})
         m_tree.write(std::string("Zelmora/") + list, "");
+    m_tree.write("Zelmora/Autorzy/Autorzy.htm", "<html><body>Zesp\xF3\xB3 Zelmory</body></html>");
     writeSettings("100000");
 }
 

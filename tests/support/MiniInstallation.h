@@ -11,7 +11,8 @@
 // advice page, the backgrounds, the 34 button pictures and a face list of FaceCount faces,
 // all painted plainly; the choosers' backgrounds, area switches and click sound; the main
 // room's picture, its ten button pictures and its ten clips (tests/support/MiniClips.cpp); the
-// narrators' pictures and a short silent voice for every comment. No pupils are registered.
+// narrators' pictures and a short silent voice for every comment; the settings screen's
+// background and the credits page ("Zespół Zelmory"). No pupils are registered.
 class MiniInstallation {
 public:
     // The one colour of every area switch picture, by the switch's state.

@@ -9,6 +9,7 @@
 #include "ListLineChecks.h"
 #include "NarratorChecks.h"
 #include "PupilChecks.h"
+#include "ShellScreenChecks.h"
 
 #include <QFileInfo>
 
@@ -20,7 +21,7 @@ constexpr Check Checks[] = {
     CheckCatalogueText,     CheckCatalogueLines, CheckReferenceListLines, CheckWeights,
     CheckResultLineLengths, CheckDescriptors,    CheckExerciseFiles,      CheckGuidanceTexts,
     CheckFaceList,          CheckPupils,         CheckNarratorVoices,     CheckDictionaries,
-    CheckHandbook,
+    CheckHandbook,          CheckShellScreens,
 };
 
 } // namespace

@@ -74,6 +74,41 @@ void paintAbout(QPainter& p, QSize size) {
     DrawLetterBlock(p, {503, 450}, 30, 9, QStringLiteral("C"), RainbowColours[5]);
 }
 
+// The settings screen (523×261): six switches at left 8 with their captions from left 40, one
+// row every 36 pixels from top 20, and the exit button at (467,202). Each row lies on a pale
+// band of its own colour, so the eye follows a caption to its switch; the meadow keeps to the
+// strip below the last row.
+void paintSettings(QPainter& p, QSize size) {
+    const QRectF area(QPointF(0, 0), size);
+    FillGradient(p, area, QColor(255, 252, 238), QColor(250, 240, 210));
+    DrawHill(p, {-20, 246}, {300, 250}, 10, size.height(), Meadow.darker(110));
+    DrawHill(p, {180, 256}, {560, 244}, 14, size.height(), Meadow);
+    for (const auto& [x, y, colour] : {std::tuple{40.0, 250.0, 0},
+                                       {120.0, 252.0, 2},
+                                       {230.0, 250.0, 5},
+                                       {330.0, 252.0, 4},
+                                       {420.0, 249.0, 1}}) {
+        DrawFlower(p, {x, y}, 4, RainbowColours[colour]);
+    }
+
+    constexpr qreal FirstRow = 20;
+    constexpr qreal RowStep = 36;
+    for (int row = 0; row < 6; ++row) {
+        const qreal top = FirstRow + row * RowStep;
+        // The last band stops short of the exit button.
+        const qreal right = row == 5 ? 456 : size.width() - 8.0;
+        QColor band = RainbowColours[row];
+        band.setAlpha(46);
+        p.setPen(QPen(RainbowColours[row].lighter(120), 1));
+        p.setBrush(band);
+        p.drawRoundedRect(QRectF(4.5, top - 4.5, right - 4.5, 31), 9, 9);
+    }
+
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Tangerine, 4));
+    p.drawRect(area.adjusted(2, 2, -2, -2));
+}
+
 // The sign-in dialog (337×194): the list of pupils covers (19,35, 129×145), the face sits in
 // a panel at (167,35, 80×90); the right-hand column stays calm for the buttons.
 void paintLogin(QPainter& p, QSize size) {
@@ -175,6 +210,7 @@ struct BackgroundRow {
 const BackgroundRow BackgroundTable[] = {
     {"Back/About.bmp", {640, 480}, paintAbout},
     {"Back/Login.bmp", {337, 194}, paintLogin},
+    {"Back/Ustawie.bmp", {523, 261}, paintSettings},
     {"Back/Zapyt.bmp", {399, 111}, paintQuitQuestion},
     {"Back/Zapyt2.bmp", {399, 111}, paintLeaveExerciseQuestion},
     {"Back/Podsum.bmp", {444, 156}, PaintSummaryPanel},

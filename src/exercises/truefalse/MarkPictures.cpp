@@ -1,58 +1,28 @@
 #include "MarkPictures.h"
 
+#include "controls/TickBox.h"
 #include "exercises/truefalse/TrueFalseLayout.h"
 
-#include <QPainter>
-#include <QPainterPath>
+static_assert(TrueFalseLayout::MarkSize == TickBoxSize);
 
 namespace {
 
-struct MarkLook {
-    QColor Border;
-    QColor Fill;
-    QColor Tick; // invalid: no tick
-};
-
-MarkLook LookOf(MarkPicture picture) {
+TickBoxLook LookOf(MarkPicture picture) {
     switch (picture) {
     case MarkPicture::Chosen:
-        return {QColor(46, 139, 46), QColor(226, 247, 214), QColor(34, 150, 34)};
+        return TickBoxLook::Ticked;
     case MarkPicture::HoverNotChosen:
-        return {QColor(236, 150, 40), QColor(255, 248, 214), QColor()};
+        return TickBoxLook::EmptyUnderMouse;
     case MarkPicture::HoverChosen:
-        return {QColor(96, 190, 96), QColor(240, 255, 232), QColor(90, 200, 90)};
+        return TickBoxLook::TickedUnderMouse;
     case MarkPicture::NotChosen:
         break;
     }
-    return {QColor(84, 118, 170), QColor(255, 255, 255), QColor()};
+    return TickBoxLook::Empty;
 }
 
 } // namespace
 
 QPixmap DrawMarkPicture(MarkPicture picture, qreal devicePixelRatio) {
-    constexpr int size = TrueFalseLayout::MarkSize;
-    QPixmap pixmap(QSize(size, size) * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    const MarkLook look = LookOf(picture);
-
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    // A soft shadow under the box lifts it off any background picture.
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, 40));
-    painter.drawRoundedRect(QRectF(2.5, 3.0, size - 4.0, size - 4.0), 5, 5);
-    painter.setPen(QPen(look.Border, 2));
-    painter.setBrush(look.Fill);
-    painter.drawRoundedRect(QRectF(1.5, 1.5, size - 5.0, size - 5.0), 5, 5);
-    if (!look.Tick.isValid())
-        return pixmap;
-    QPainterPath tick;
-    tick.moveTo(5.5, 10.5);
-    tick.lineTo(9.0, 14.5);
-    tick.lineTo(15.5, 5.5);
-    painter.setPen(QPen(look.Tick, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(tick);
-    return pixmap;
+    return DrawTickBox(LookOf(picture), devicePixelRatio);
 }

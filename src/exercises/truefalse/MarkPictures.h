@@ -4,8 +4,6 @@
 
 #include <QPixmap>
 
-// The screen's own pictures of a mark button, 23 × 23 stage pixels, drawn at the given
-// device pixel ratio so that they stay sharp on a scaled stage: a rounded box, with a green
-// tick when chosen; the hover forms are lighter and warmer, so the pupil sees where a click
-// would land.
+// The screen's own pictures of a mark button: the program's tick box (controls/TickBox.h),
+// ticked when chosen and in its warmer form under the mouse.
 QPixmap DrawMarkPicture(MarkPicture picture, qreal devicePixelRatio);
