@@ -3,6 +3,7 @@
 #include "CatalogueChecks.h"
 #include "CheckContext.h"
 #include "DictionaryChecks.h"
+#include "EssayChecks.h"
 #include "ExerciseChecks.h"
 #include "GuidanceChecks.h"
 #include "HandbookChecks.h"
@@ -20,7 +21,7 @@ constexpr Check Checks[] = {
     CheckCatalogueText,     CheckCatalogueLines, CheckReferenceListLines, CheckWeights,
     CheckResultLineLengths, CheckDescriptors,    CheckExerciseFiles,      CheckGuidanceTexts,
     CheckFaceList,          CheckPupils,         CheckNarratorVoices,     CheckDictionaries,
-    CheckHandbook,
+    CheckHandbook,          CheckEssays,
 };
 
 } // namespace
