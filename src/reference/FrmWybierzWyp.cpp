@@ -18,7 +18,6 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QToolTip>
 
 namespace {
 
@@ -89,23 +88,13 @@ void TWybierzWypForm::ShowDescription(int row) {
 }
 
 QString TWybierzWypForm::RowHint(int row) const {
-    const QListWidgetItem* item = ListBox1->item(row);
-    if (item == nullptr)
-        return {};
-    const QString title = item->text();
-    if (QFontMetrics(ListBox1->font()).horizontalAdvance(title) <= ListBox1->width() - HintMargin)
-        return {};
-    return title;
+    return WideRowHint(*ListBox1, row, HintMargin);
 }
 
 bool TWybierzWypForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ListBox1->viewport() && event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
-        const QString hint = RowHint(ListBox1->indexAt(help->pos()).row());
-        if (hint.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(help->globalPos(), hint, ListBox1->viewport());
+        ShowRowHint(*ListBox1, *help, RowHint(ListBox1->indexAt(help->pos()).row()));
         return true;
     }
     return Screen::eventFilter(watched, event);
