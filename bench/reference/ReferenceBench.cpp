@@ -4,6 +4,7 @@
 #include "navigation/Catalogue.h"
 #include "platform/Codec.h"
 #include "platform/UserMessages.h"
+#include "reference/EssayNavigation.h"
 #include "reference/FrmFindSlow.h"
 #include "reference/FrmPodrecznik.h"
 #include "reference/FrmUniversal2.h"
@@ -152,6 +153,18 @@ void BM_BuildChooserList(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BuildChooserList)->Unit(benchmark::kMillisecond);
+
+// What every step to another essay costs besides its page: the writers' list made again from
+// a full index, the named writer among the last.
+void BM_PrepareEssayBiographies(benchmark::State& state) {
+    DictionaryBench bench;
+    for (auto _ : state) {
+        if (!PrepareEssayBiographies("B_h1499", bench.index, bench.pages, bench.multimedia))
+            throw std::runtime_error("no writer was listed");
+        benchmark::DoNotOptimize(bench.pages.Current);
+    }
+}
+BENCHMARK(BM_PrepareEssayBiographies)->Unit(benchmark::kMicrosecond);
 
 // What the dictionaries add to the program's start: their three screens are made with the
 // others (the chooser lists its titles only when first opened).

@@ -27,6 +27,8 @@
 #include "reference/FrmSGram.h"
 #include "reference/FrmUniversal2.h"
 #include "reference/FrmWybierzCos.h"
+#include "reference/FrmWybierzWyp.h"
+#include "reference/FrmWypracowania.h"
 #include "shell/ContentError.h"
 #include "shell/FrmAbout.h"
 #include "shell/FrmPodklad.h"
@@ -108,6 +110,13 @@ bool Program::Create() {
     m_wybierzCos = std::make_unique<TWybierzCosForm>(m_kit, m_dictionaryData, *m_universal2, stage);
     m_findSlow = std::make_unique<TFindSlowForm>(m_kit, *m_wybierzCos, stage);
     m_wybierzCos->SetSearchWindow(m_findSlow.get());
+    m_wypracowania = std::make_unique<TWypracowaniaForm>(
+        m_kit,
+        EssayData{m_lists.References.EssayList, m_lists.References.DictionaryIndex,
+                  m_dictionaryPages, m_multimedia, m_pupil, m_random},
+        *m_universal2, stage);
+    m_wybierzWyp = std::make_unique<TWybierzWypForm>(m_kit, m_lists.References.EssayList,
+                                                     m_chooserIcons, *m_wypracowania, stage);
     m_animacja = std::make_unique<TAnimacjaForm>(m_kit, stage);
     m_poprawne = std::make_unique<TPoprawneForm>(m_kit, *this, stage);
     m_animacja1 = std::make_unique<TAnimacja1Form>(m_kit, stage);
@@ -238,6 +247,10 @@ void Program::OpenHandbookAtPage() {
     if (entry < 1 || entry > m_lists.Catalogue.Count())
         return;
     m_podrecznik->OpenHandbookAtPage(m_lists.Catalogue.Entry(entry).EntryName);
+}
+
+void Program::OpenEssayChooser() {
+    m_wybierzWyp->Open();
 }
 
 std::vector<RankingCandidate> Program::RankingCandidates() const {

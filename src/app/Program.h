@@ -62,6 +62,8 @@ class TWybCwiczForm;
 class TFindSlowForm;
 class TS_Universal2Form;
 class TWybierzCosForm;
+class TWybierzWypForm;
+class TWypracowaniaForm;
 class TWybTestForm;
 class TWybTestLitForm;
 class TTransparentButton;
@@ -120,6 +122,7 @@ public:
     void OpenHandbook() override;
     void OpenSettings() override;
     void OpenAbout() override;
+    void OpenEssayChooser() override;
     void RoomShown() override;
     // The ranking of all pupils of the installation, worked out again.
     void ComputeTopTen();
@@ -200,6 +203,8 @@ public:
     TSGramForm& SGramForm() { return *m_sgram; }
     TFindSlowForm& FindSlowForm() { return *m_findSlow; }
     TS_Universal2Form& Universal2Form() { return *m_universal2; }
+    TWybierzWypForm& WybierzWypForm() { return *m_wybierzWyp; }
+    TWypracowaniaForm& WypracowaniaForm() { return *m_wypracowania; }
     TAnimacjaForm& AnimacjaForm() { return *m_animacja; }
     TAnimacja1Form& Animacja1Form() { return *m_animacja1; }
     TAnimacja2Form& Animacja2Form() { return *m_animacja2; }
@@ -258,6 +263,9 @@ private:
     std::unique_ptr<TS_Universal2Form> m_universal2;
     std::unique_ptr<TWybierzCosForm> m_wybierzCos;
     std::unique_ptr<TFindSlowForm> m_findSlow;
+    // The model essays: the chooser and the essay screen above it.
+    std::unique_ptr<TWypracowaniaForm> m_wypracowania;
+    std::unique_ptr<TWybierzWypForm> m_wybierzWyp;
     std::unique_ptr<TAnimacjaForm> m_animacja;
     std::unique_ptr<TAnimacja1Form> m_animacja1;
     std::unique_ptr<TAnimacja2Form> m_animacja2;

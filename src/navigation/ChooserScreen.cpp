@@ -11,8 +11,11 @@
 #include "shell/ScreenKit.h"
 #include "users/ResultTable.h"
 
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QToolTip>
 
 namespace {
 
@@ -49,6 +52,23 @@ void StyleChooserList(TSKDrawList2& list, const QRect& place, const QList<QPixma
     colours.setColor(QPalette::Highlight, QColor(45, 120, 215));
     colours.setColor(QPalette::HighlightedText, Qt::white);
     list.setPalette(colours);
+}
+
+QString WideRowHint(const QListWidget& list, int row, int margin) {
+    const QListWidgetItem* item = list.item(row);
+    if (item == nullptr)
+        return {};
+    const QString title = item->text();
+    if (QFontMetrics(list.font()).horizontalAdvance(title) <= list.width() - margin)
+        return {};
+    return title.trimmed();
+}
+
+void ShowRowHint(QListWidget& list, const QHelpEvent& request, const QString& hint) {
+    if (hint.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(request.globalPos(), hint, list.viewport());
 }
 
 ChooserScreen::ChooserScreen(const ScreenKit& kit, const ChooserData& data, Launcher& launcher,

@@ -8,6 +8,8 @@
 #include <vector>
 
 class ExerciseCatalogue;
+class QHelpEvent;
+class QListWidget;
 class Launcher;
 class QLabel;
 class ResultTable;
@@ -26,6 +28,13 @@ struct ChooserData {
 // The look of every chooser's list: rows 18 pixels high in "MS Sans Serif" 13 pixels, each
 // with its small picture, light on a cream card.
 void StyleChooserList(TSKDrawList2& list, const QRect& place, const QList<QPixmap>& icons);
+
+// A row's whole text as the hint over it when it is wider than the list less `margin`;
+// otherwise none. Measured only for the row under the mouse: measuring every title of a long
+// list would slow each listing down.
+QString WideRowHint(const QListWidget& list, int row, int margin);
+// Answers a hint request over a list's rows: shows `hint`, or no hint at all when it is empty.
+void ShowRowHint(QListWidget& list, const QHelpEvent& request, const QString& hint);
 
 // What the three choosers share: a 555×300 screen over its background with a list of
 // catalogue titles, each row carrying its entry number and drawn with a small picture; the

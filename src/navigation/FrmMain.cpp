@@ -71,6 +71,7 @@ TMainForm::TMainForm(const ScreenKit& kit, RoomDoors& doors, const RoomState& st
         m_kit.services.CommentCount = 0;
         m_doors.OpenHandbook();
     });
+    connect(TB_Wyprac, &TTransparentButton::clicked, this, [this] { m_doors.OpenEssayChooser(); });
     connect(TB_Koniec, &TTransparentButton::clicked, this, &TMainForm::TB_KoniecClick);
     connect(TB_Ustaw, &TTransparentButton::clicked, this, [this] { m_doors.OpenSettings(); });
     connect(TB_About, &TTransparentButton::clicked, this, [this] { m_doors.OpenAbout(); });

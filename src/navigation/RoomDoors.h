@@ -21,6 +21,8 @@ public:
     virtual void OpenSettings() = 0;
     // The credits page; it stays open beside the room.
     virtual void OpenAbout() = 0;
+    // The essay chooser; it stays open beside the room.
+    virtual void OpenEssayChooser() = 0;
     // The room has come up after sign-in: the login screen goes, the ranking is worked out.
     virtual void RoomShown() = 0;
 };

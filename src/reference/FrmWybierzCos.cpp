@@ -15,10 +15,8 @@
 #include "shell/ScreenKit.h"
 #include "shell/SharedServices.h"
 
-#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QToolTip>
 
 namespace {
 
@@ -211,25 +209,13 @@ void TWybierzCosForm::RebuildList() {
 }
 
 QString TWybierzCosForm::RowHint(int row) const {
-    const QListWidgetItem* item = ListBox1->item(row);
-    if (item == nullptr)
-        return {};
-    // Measured only for the row under the mouse: measuring every title of a long index would
-    // slow each listing down.
-    const QString title = item->text();
-    if (QFontMetrics(ListBox1->font()).horizontalAdvance(title) <= ListBox1->width() - HintMargin)
-        return {};
-    return title.trimmed();
+    return WideRowHint(*ListBox1, row, HintMargin);
 }
 
 bool TWybierzCosForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ListBox1->viewport() && event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
-        const QString hint = RowHint(ListBox1->indexAt(help->pos()).row());
-        if (hint.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(help->globalPos(), hint, ListBox1->viewport());
+        ShowRowHint(*ListBox1, *help, RowHint(ListBox1->indexAt(help->pos()).row()));
         return true;
     }
     return Screen::eventFilter(watched, event);

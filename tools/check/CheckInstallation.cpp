@@ -3,6 +3,7 @@
 #include "CatalogueChecks.h"
 #include "CheckContext.h"
 #include "DictionaryChecks.h"
+#include "EssayChecks.h"
 #include "ExerciseChecks.h"
 #include "GuidanceChecks.h"
 #include "HandbookChecks.h"
@@ -18,10 +19,11 @@ namespace {
 // Every check run over an installation that could be read, in report order. An exercise kind's
 // files are read with the kind's own reader through its registration (CheckExerciseFiles).
 constexpr Check Checks[] = {
-    CheckCatalogueText,     CheckCatalogueLines, CheckReferenceListLines, CheckWeights,
-    CheckResultLineLengths, CheckDescriptors,    CheckExerciseFiles,      CheckGuidanceTexts,
-    CheckFaceList,          CheckPupils,         CheckNarratorVoices,     CheckDictionaries,
-    CheckHandbook,          CheckShellScreens,
+    CheckCatalogueText, CheckCatalogueLines,    CheckReferenceListLines,
+    CheckWeights,       CheckResultLineLengths, CheckDescriptors,
+    CheckExerciseFiles, CheckGuidanceTexts,     CheckFaceList,
+    CheckPupils,        CheckNarratorVoices,    CheckDictionaries,
+    CheckHandbook,      CheckShellScreens,      CheckEssays,
 };
 
 } // namespace

@@ -14,10 +14,8 @@
 
 #include <set>
 
-namespace {
-
-// The index keeps no line numbers; the file's are found again by the reader's rule.
-std::vector<int> IndexLineNumbers(const ListFile& file, std::size_t count) {
+// The lists keep no line numbers; the file's are found again by the reader's rule.
+std::vector<int> KeptLineNumbers(const ListFile& file, std::size_t count) {
     std::vector<int> numbers;
     for (std::size_t line = 0; line < file.lines.size() && numbers.size() < count; ++line) {
         if (ReferenceLists::KeepsLine(file.lines[line]))
@@ -26,12 +24,17 @@ std::vector<int> IndexLineNumbers(const ListFile& file, std::size_t count) {
     return numbers;
 }
 
+namespace {
+
 bool IsWebAddress(const std::string& source) {
     const QUrl url(QString::fromStdString(source));
     return !url.scheme().isEmpty() && url.scheme().size() > 1;
 }
 
-void CheckPictures(const CheckContext& context, const QString& page, const std::string& folder) {
+} // namespace
+
+void CheckPagePictures(const CheckContext& context, const QString& page,
+                       const std::string& folder) {
     std::string bytes;
     try {
         bytes = ReadFileBytes(page);
@@ -58,13 +61,11 @@ void CheckPictures(const CheckContext& context, const QString& page, const std::
     }
 }
 
-} // namespace
-
 void CheckDictionaries(const CheckContext& context) {
     const Installation& installation = context.installation;
     const std::vector<std::string>& index = installation.lists.DictionaryIndex;
     const ListFile& file = installation.dictionaryIndexFile;
-    const std::vector<int> lineNumbers = IndexLineNumbers(file, index.size());
+    const std::vector<int> lineNumbers = KeptLineNumbers(file, index.size());
     std::set<QString> checkedPages;
     for (std::size_t entry = 0; entry < index.size() && entry < lineNumbers.size(); ++entry) {
         const std::string& line = index[entry];
@@ -89,6 +90,6 @@ void CheckDictionaries(const CheckContext& context) {
                          "brak strony słownika:"))
             continue;
         if (checkedPages.insert(page).second)
-            CheckPictures(context, page, folder);
+            CheckPagePictures(context, page, folder);
     }
 }

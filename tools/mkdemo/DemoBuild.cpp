@@ -4,6 +4,7 @@
 #include "mkdemo/ChooserPictures.h"
 #include "mkdemo/DictionaryPictures.h"
 #include "mkdemo/DropDownPictures.h"
+#include "mkdemo/EssayPictures.h"
 #include "mkdemo/Faces.h"
 #include "mkdemo/GeneratedAsset.h"
 #include "mkdemo/GuidancePanels.h"
@@ -31,7 +32,7 @@ int BuildDemo(const DemoTrees& trees, const QString& generator) {
           TopTenAssets(), ChooserPictureAssets(), FaceAssets(), LoginAssets(), MainRoomAssets(),
           NarratorAssets(), GuidancePanelAssets(), ReferencePictureAssets(), PortraitAssets(),
           DropDownAssets(), DictionaryPictureAssets(), MultimediaPictureAssets(),
-          MultimediaClipAssets(), MultimediaSoundAssets()}) {
+          MultimediaClipAssets(), MultimediaSoundAssets(), EssayPictureAssets()}) {
         assets.insert(assets.end(), std::make_move_iterator(subject.begin()),
                       std::make_move_iterator(subject.end()));
     }

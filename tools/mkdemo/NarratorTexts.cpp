@@ -105,9 +105,10 @@ const NarratorLine Lines[] = {
     {"M_WC_o01", "Długo już ćwiczysz, może chwilę odpocząć?"},
     {"M_WC_C02", "Odpocznij chwilę, chłopcze."},
     {"M_WC_D01", "Odpocznij chwilę, moja droga."},
-    {"M_W_O01", "Czytaj uważnie, wiele się nauczysz."},
-    {"M_W_C01", "Czytaj, a sam napiszesz tak dobrze."},
-    {"M_W_D01", "Czytaj, a sama napiszesz tak dobrze."},
+    // Ravozore while an essay is read.
+    {"M_W_O01", "Czytaj uważnie i zobacz, jak zbudowane jest to wypracowanie."},
+    {"M_W_C01", "Przeczytaj uważnie, a potem spróbuj sam napisać własne wypracowanie."},
+    {"M_W_D01", "Przeczytaj uważnie, a potem spróbuj sama napisać własne wypracowanie."},
     {"M_ZW_C01", "Wszystko zaznaczone? Nie tędy droga."},
 };
 

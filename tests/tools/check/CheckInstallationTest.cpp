@@ -230,6 +230,9 @@ const CheckCase BrokenCases[] = {
      [](const MiniInstallation& mini) {
          mini.tree().write("Zelmora/_W_1.txt",
                            joinCrLf(std::vector<std::string>(101, "wyp = Tytul = Opis = B =")));
+         mini.tree().write("CD/S_wypr/wyp.htm", "<html><body>Wypracowanie</body></html>");
+         mini.tree().write("Zelmora/_Wszyst.txt", "B = Pisarz = = =\r\n");
+         mini.tree().write("CD/S_biog/B.htm", "<html><body>Pisarz</body></html>");
      },
      {{"Zelmora/_W_1.txt", 101, Severity::Error, "więcej niż 100 pozycji"}},
      Verdict::Errors},
@@ -461,6 +464,24 @@ const CheckCase BrokenCases[] = {
      {{"CD/s_pora/P_rada.htm", 3, Severity::Error, "brak obrazka strony"},
       {"CD/s_pora/P_rada.htm", 4, Severity::Error, "poza folderem"}},
      Verdict::Errors},
+    {"EssayPageMissingTitleEmptyWriterUnknown",
+     [](const MiniInstallation& mini) {
+         mini.tree().write("Zelmora/_Wszyst.txt", "B_prus = Prus = = =\r\n");
+         mini.tree().write("CD/S_biog/B_prus.htm", "<html><body>Prus</body></html>");
+         mini.tree().write("CD/S_wypr/Lalka.htm", "<html><body>Lalka</body></html>");
+         mini.tree().write("CD/S_wypr/pokoj.htm", "<html><body>\n<img src=\"brak.png\">"
+                                                  "</body></html>");
+         mini.tree().write("Zelmora/_W_1.txt", "lalka = Lalka = Opis = B_prus =\r\n\r\n"
+                                               "brak = Brak = Opis = =\r\n"
+                                               "pokoj =   = Opis = B_sienkiewicz =\r\n"
+                                               "..\\..\\sekret = Sekret = Opis = =\r\n");
+     },
+     {{"Zelmora/_W_1.txt", 3, Severity::Error, "brak strony wypracowania"},
+      {"Zelmora/_W_1.txt", 4, Severity::Warning, "nie ma tytułu"},
+      {"Zelmora/_W_1.txt", 4, Severity::Error, "„B_sienkiewicz”"},
+      {"Zelmora/_W_1.txt", 5, Severity::Error, "poza folderem"},
+      {"CD/S_wypr/pokoj.htm", 2, Severity::Error, "brak obrazka strony"}},
+     Verdict::Errors},
     {"HandbookPageMissingLinkBrokenAdviceMissing",
      [](const MiniInstallation& mini) {
          mini.tree().write("Zelmora/Ravozore/R_JEST.txt", "Rada\r\n");
@@ -544,6 +565,7 @@ TEST(Checker, AnInstallationInOrderGivesNoFinding) {
     mini.tree().write("CD/S_biog/Bmickiewicz.htm", "<html><body>Adam Mickiewicz</body></html>");
     mini.tree().write("Zelmora/_W_1.txt",
                       "wyp01 = Moja przygoda = Opowiadanie = Bmickiewicz =\r\n");
+    mini.tree().write("CD/s_wypr/WYP01.htm", "<html><body>Moja przygoda</body></html>");
     mini.tree().write("Zelmora/_FN_1.txt", "F_zamek = Zamek w Malborku =\r\n");
     mini.tree().write("Zelmora/Login/Logosy.txt", "Ola=1=2=woman\r\n\r\nKuba=2=3=man\r\n");
     mini.tree().write("Zelmora/Login/1/dane.txt", "");
