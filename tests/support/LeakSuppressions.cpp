@@ -9,14 +9,16 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libpulse.so\n"
            "leak:_dl_resize_dtv\n"
            "leak:_dl_map_object_deps\n"
-           "leak:libsrt-gnutls.so\n";
+           "leak:libsrt-gnutls.so\n"
+           "leak:_cupsGlobals\n";
 }
 
 // gcc 12's LeakSanitizer crashes ("Tracer caught signal 11") reading the thread-local storage
 // of a thread that glibc is resizing for a library loaded at run time, as the sound module
 // and GStreamer's threads are at the end of a test that played a sound. Without scanning
-// thread-local storage the check is sound again; only what the loader and FFmpeg's network
-// library keep there for good is then named above.
+// thread-local storage the check is sound again; only what the loader, FFmpeg's network
+// library and CUPS (asked for the printers when a page is printed) keep there for good is then
+// named above.
 extern "C" const char* __lsan_default_options() {
     return "use_tls=0";
 }
