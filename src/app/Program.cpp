@@ -22,7 +22,9 @@
 #include "platform/MediaPlayer.h"
 #include "platform/UserMessages.h"
 #include "reference/DictionaryIndex.h"
+#include "reference/FrmFindMultim.h"
 #include "reference/FrmFindSlow.h"
+#include "reference/FrmMultimedia.h"
 #include "reference/FrmPodrecznik.h"
 #include "reference/FrmSGram.h"
 #include "reference/FrmUniversal2.h"
@@ -121,8 +123,39 @@ bool Program::Create() {
     m_recorder = std::make_unique<ResultRecorder>(
         RecordingState{m_lists.Catalogue, m_running, m_results, m_pupil, m_topTen, m_settings},
         RecordingOutlets{*m_podsumowanie, *m_services, m_resultFile, Messages(), m_random});
+    CreateMultimediaScreens(stage);
     ApplyInfoButtonSetting();
     return true;
+}
+
+void Program::CreateMultimediaScreens(QWidget* stage) {
+    m_multimediaForm = std::make_unique<TMultimediaForm>(m_kit, m_multimedia, stage);
+    m_wybierzMulti =
+        std::make_unique<TWybierzMultiForm>(m_kit, m_multimediaData, *m_multimediaForm, stage);
+    m_findMultim = std::make_unique<TFindMultimForm>(m_kit, *m_wybierzMulti, stage);
+    m_wybierzMulti->SetSearchWindow(m_findMultim.get());
+    // The dictionary page screen has filled the list with its page's multimedia pages.
+    QObject::connect(m_universal2->btn_Multimedia, &TTransparentButton::clicked, m_universal2.get(),
+                     [this] {
+                         m_multimedia.Current = 1;
+                         m_multimediaForm->ShowCurrentPage(false);
+                     });
+    for (const std::unique_ptr<ExerciseScreen>& screen : m_exerciseForms) {
+        if (screen)
+            QObject::connect(screen->btn_Multimedia, &TTransparentButton::clicked, screen.get(),
+                             [this] { ShowExerciseMultimedia(); });
+    }
+}
+
+void Program::OpenMultimedia() {
+    m_wybierzMulti->Open();
+}
+
+void Program::ShowExerciseMultimedia() {
+    if (!m_launcher->PrepareExerciseMultimedia())
+        return;
+    m_multimedia.Current = 1;
+    m_multimediaForm->ShowCurrentPage(false);
 }
 
 void Program::Start() {

@@ -11,6 +11,7 @@
 #include "navigation/RoomDoors.h"
 #include "navigation/RunningExercise.h"
 #include "reference/FrmWybierzCos.h"
+#include "reference/FrmWybierzMulti.h"
 #include "shell/ProgramPaths.h"
 #include "shell/QuitControl.h"
 #include "shell/ScreenKit.h"
@@ -66,6 +67,8 @@ class TWybTestLitForm;
 class TTransparentButton;
 class TZapytanieForm;
 class UserMessages;
+class TFindMultimForm;
+class TMultimediaForm;
 
 // The composition root: it owns the program-wide state (roots, settings, catalogue, results,
 // registry, running exercise) and every screen, creates them in their fixed order and wires
@@ -117,6 +120,7 @@ public:
     void OpenTopTen() override;
     void OpenDictionaries() override;
     void OpenHandbook() override;
+    void OpenMultimedia() override;
     void RoomShown() override;
     // The ranking of all pupils of the installation, worked out again.
     void ComputeTopTen();
@@ -200,6 +204,9 @@ public:
     TAnimacjaForm& AnimacjaForm() { return *m_animacja; }
     TAnimacja1Form& Animacja1Form() { return *m_animacja1; }
     TAnimacja2Form& Animacja2Form() { return *m_animacja2; }
+    TMultimediaForm& MultimediaForm() { return *m_multimediaForm; }
+    TWybierzMultiForm& WybierzMultiForm() { return *m_wybierzMulti; }
+    TFindMultimForm& FindMultimForm() { return *m_findMultim; }
 
 private:
     ProgramPaths m_paths;
@@ -260,6 +267,15 @@ private:
     std::unique_ptr<ResultRecorder> m_recorder;
     // By kind number less one.
     std::array<std::unique_ptr<ExerciseScreen>, KindCount> m_exerciseForms;
+    // The multimedia corner: the viewer, the chooser and its search.
+    MultimediaData m_multimediaData{m_lists.References.MultimediaIndex, m_multimedia,
+                                    m_chooserIcons};
+    std::unique_ptr<TMultimediaForm> m_multimediaForm;
+    std::unique_ptr<TWybierzMultiForm> m_wybierzMulti;
+    std::unique_ptr<TFindMultimForm> m_findMultim;
+    void CreateMultimediaScreens(QWidget* stage);
+    // The running exercise's multimedia pages, from the first, beside the exercise.
+    void ShowExerciseMultimedia();
 
     void AddExerciseForm(std::unique_ptr<ExerciseScreen> screen);
     // The registry's pupils as the ranking takes them.

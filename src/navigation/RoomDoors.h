@@ -17,6 +17,8 @@ public:
     virtual void OpenDictionaries() = 0;
     // The handbook at its start page; it stays open beside the room.
     virtual void OpenHandbook() = 0;
+    // The multimedia chooser; returns once it has closed.
+    virtual void OpenMultimedia() = 0;
     // The room has come up after sign-in: the login screen goes, the ranking is worked out.
     virtual void RoomShown() = 0;
 };
