@@ -134,12 +134,8 @@ void Program::CreateMultimediaScreens(QWidget* stage) {
         std::make_unique<TWybierzMultiForm>(m_kit, m_multimediaData, *m_multimediaForm, stage);
     m_findMultim = std::make_unique<TFindMultimForm>(m_kit, *m_wybierzMulti, stage);
     m_wybierzMulti->SetSearchWindow(m_findMultim.get());
-    // The dictionary page screen has filled the list with its page's multimedia pages.
     QObject::connect(m_universal2->btn_Multimedia, &TTransparentButton::clicked, m_universal2.get(),
-                     [this] {
-                         m_multimedia.Current = 1;
-                         m_multimediaForm->ShowCurrentPage(false);
-                     });
+                     [this] { ShowDictionaryPageMultimedia(); });
     for (const std::unique_ptr<ExerciseScreen>& screen : m_exerciseForms) {
         if (screen)
             QObject::connect(screen->btn_Multimedia, &TTransparentButton::clicked, screen.get(),
@@ -149,6 +145,20 @@ void Program::CreateMultimediaScreens(QWidget* stage) {
 
 void Program::OpenMultimedia() {
     m_wybierzMulti->Open();
+}
+
+void Program::ShowDictionaryPageMultimedia() {
+    // The list is shared: an exercise's button may have filled it since the dictionary page
+    // came up, so the page on show lists its own multimedia pages again.
+    const int current = m_dictionaryPages.Current;
+    const std::vector<std::string>& index = m_lists.References.DictionaryIndex;
+    if (current >= 1 && current <= static_cast<int>(m_dictionaryPages.Pages.size())) {
+        const int line = m_dictionaryPages.Pages[static_cast<std::size_t>(current - 1)].Line;
+        if (line >= 1 && line <= static_cast<int>(index.size()))
+            FillEntryMultimedia(index[static_cast<std::size_t>(line - 1)], m_multimedia);
+    }
+    m_multimedia.Current = 1;
+    m_multimediaForm->ShowCurrentPage(false);
 }
 
 void Program::ShowExerciseMultimedia() {

@@ -276,6 +276,8 @@ private:
     void CreateMultimediaScreens(QWidget* stage);
     // The running exercise's multimedia pages, from the first, beside the exercise.
     void ShowExerciseMultimedia();
+    // The multimedia pages of the dictionary page on show, from the first.
+    void ShowDictionaryPageMultimedia();
 
     void AddExerciseForm(std::unique_ptr<ExerciseScreen> screen);
     // The registry's pupils as the ranking takes them.

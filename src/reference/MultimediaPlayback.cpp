@@ -68,8 +68,8 @@ public:
     void Pause() override { m_clip->stop(); }
     void Rewind() override { m_clip->rewind(); }
     int Percent() const override {
-        // The last frame on show is the end.
-        return PercentOf(m_clip->currentFrame(), m_clip->frameCount());
+        // The first frame on show is the start, the last one the end.
+        return PercentOf(m_clip->currentFrame() - 1, m_clip->frameCount() - 1);
     }
     bool Playing() const override { return m_clip->active(); }
     AnimationClip* Pictures() const override { return m_clip.get(); }
