@@ -14,6 +14,7 @@
 #include "reference/MultimediaPlayback.h"
 #include "shell/ContentError.h"
 #include "shell/ProgramPaths.h"
+#include "shell/RootedFragment.h"
 #include "shell/ScreenKit.h"
 #include "shell/SharedServices.h"
 
@@ -188,6 +189,11 @@ bool TMultimediaForm::LoadMultimediaPage(const std::string& name) {
     const auto extras = [this](const std::string& file) {
         return Paths().ContentPath(QStringLiteral("\\Extras\\") + FromCp1250(file));
     };
+    if (!StaysInsideRoot("\\Extras\\" + name)) {
+        messages.showMessage(QString::fromStdString(
+            LeavesRootProblem("Strona multimediów", FromCp1250(name).toStdString())));
+        return false;
+    }
     PreparedPage prepared;
     try {
         const QString pagePath = extras(name);

@@ -3,6 +3,7 @@
 #include "shell/Fields.h"
 #include "shell/FlowingText.h"
 #include "shell/Numbers.h"
+#include "shell/RootedFragment.h"
 #include "shell/TextServices.h"
 
 #include <algorithm>
@@ -108,7 +109,8 @@ MultimediaHeading ReadHeading(LineReader& line) {
     heading.FontName = Trim(line.Field(4));
     heading.FontSize = line.Number(5, "wielkość czcionki", MultimediaPage::SmallestFont,
                                    MultimediaPage::LargestFont, MultimediaPage::SmallestFont);
-    heading.Style = StyleOf(Trim(line.Field(6)));
+    heading.StyleWord = Trim(line.Field(6));
+    heading.Style = StyleOf(heading.StyleWord);
     // The heading ends at its own equals sign; without one it runs to the line's end.
     std::string text = line.After(HeadingFields - 1);
     const std::size_t end = text.find('=');
@@ -193,7 +195,15 @@ MultimediaPage ParseMultimediaPage(const std::vector<std::string>& lines,
         return LineReader(text, fileName, number, refused);
     };
 
-    page.Picture = Trim(line(1).Rest());
+    // A name read from the page stays below the content root.
+    const auto inside = [&](std::string name, int number, std::string_view what,
+                            std::string_view folder, std::string fallback) {
+        if (StaysInsideRoot(std::string(folder) + name))
+            return name;
+        refused(ContentError(fileName, number, LeavesRootProblem(what, name)));
+        return fallback;
+    };
+    page.Picture = inside(Trim(line(1).Rest()), 1, "Obrazek", "\\Extras\\", "");
     LineReader heading = line(2);
     page.Heading = ReadHeading(heading);
     for (int block = 0; block < MultimediaPage::BlockCount; ++block) {
@@ -201,8 +211,8 @@ MultimediaPage ParseMultimediaPage(const std::vector<std::string>& lines,
         page.Blocks[static_cast<std::size_t>(block)] = ReadBlock(text);
     }
     LineReader media = line(6);
-    page.Media = ReadMedia(media);
-    page.Background = Trim(line(7).Rest());
+    page.Media = inside(ReadMedia(media), 6, "Plik multimedialny", "\\Extras\\", "0");
+    page.Background = inside(Trim(line(7).Rest()), 7, "Tło", "\\Back\\", "");
     return page;
 }
 

@@ -18,6 +18,7 @@ struct MultimediaHeading {
     std::string FontName;
     int FontSize = 0;
     HeadingStyle Style = HeadingStyle::Unchanged;
+    std::string StyleWord; // as the line gives it, trimmed
     std::string Text;
 };
 

@@ -122,6 +122,9 @@ TEST(MultimediaPage, RefusesWhatItCannotShow) {
         {"151 words", With(3, "Tekst:0=0=0=Arial=10=" + Words(151)), 3, "więcej niż 150 słów"},
         {"media field is text", With(6, "Film:x=0=kot.wav"), 6, "pole 1 (liczba)"},
         {"media name missing", With(6, "Film:0=0="), 6, "brak nazwy pliku"},
+        {"picture outside the content", With(1, "Obrazek:..\\..\\tajne.bmp"), 1, "poza folderem"},
+        {"sound outside the content", With(6, "Film:0=0=..\\..\\a.wav"), 6, "poza folderem"},
+        {"background outside the content", With(7, "..\\..\\t.bmp"), 7, "poza folderem"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

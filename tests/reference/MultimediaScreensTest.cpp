@@ -202,6 +202,7 @@ TEST_F(MultimediaScreens, APageThatCannotBeShownChangesNothing) {
         const char* message;
     } cases[] = {
         {"missing page", "Fnic.txt", "Fnic.txt"},
+        {"page outside the content", "..\\..\\Fkot.txt", "poza folderem"},
         {"text where a number belongs", "Fliczba.txt", "Fliczba.txt"},
         {"missing picture", "Fobraz.txt", "brak.bmp"},
         {"missing sound", "Ndzwiek.txt", "brak.wav"},

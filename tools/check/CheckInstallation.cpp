@@ -7,6 +7,7 @@
 #include "GuidanceChecks.h"
 #include "HandbookChecks.h"
 #include "ListLineChecks.h"
+#include "MultimediaChecks.h"
 #include "NarratorChecks.h"
 #include "PupilChecks.h"
 
@@ -20,7 +21,7 @@ constexpr Check Checks[] = {
     CheckCatalogueText,     CheckCatalogueLines, CheckReferenceListLines, CheckWeights,
     CheckResultLineLengths, CheckDescriptors,    CheckExerciseFiles,      CheckGuidanceTexts,
     CheckFaceList,          CheckPupils,         CheckNarratorVoices,     CheckDictionaries,
-    CheckHandbook,
+    CheckHandbook,          CheckMultimedia,
 };
 
 } // namespace

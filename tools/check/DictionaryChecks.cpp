@@ -16,16 +16,6 @@
 
 namespace {
 
-// The index keeps no line numbers; the file's are found again by the reader's rule.
-std::vector<int> IndexLineNumbers(const ListFile& file, std::size_t count) {
-    std::vector<int> numbers;
-    for (std::size_t line = 0; line < file.lines.size() && numbers.size() < count; ++line) {
-        if (ReferenceLists::KeepsLine(file.lines[line]))
-            numbers.push_back(static_cast<int>(line) + 1);
-    }
-    return numbers;
-}
-
 bool IsWebAddress(const std::string& source) {
     const QUrl url(QString::fromStdString(source));
     return !url.scheme().isEmpty() && url.scheme().size() > 1;
@@ -64,7 +54,7 @@ void CheckDictionaries(const CheckContext& context) {
     const Installation& installation = context.installation;
     const std::vector<std::string>& index = installation.lists.DictionaryIndex;
     const ListFile& file = installation.dictionaryIndexFile;
-    const std::vector<int> lineNumbers = IndexLineNumbers(file, index.size());
+    const std::vector<int> lineNumbers = KeptLineNumbers(file, index.size());
     std::set<QString> checkedPages;
     for (std::size_t entry = 0; entry < index.size() && entry < lineNumbers.size(); ++entry) {
         const std::string& line = index[entry];

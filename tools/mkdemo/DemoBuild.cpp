@@ -3,6 +3,7 @@
 #include "mkdemo/Backgrounds.h"
 #include "mkdemo/ChooserPictures.h"
 #include "mkdemo/DictionaryPictures.h"
+#include "mkdemo/MultimediaPictures.h"
 #include "mkdemo/DropDownPictures.h"
 #include "mkdemo/Faces.h"
 #include "mkdemo/GeneratedAsset.h"
@@ -27,7 +28,7 @@ int BuildDemo(const DemoTrees& trees, const QString& generator) {
          {IconAssets(), BackgroundAssets(), SoundAssets(), SpokenAdviceAssets(trees.source),
           TopTenAssets(), ChooserPictureAssets(), FaceAssets(), LoginAssets(), MainRoomAssets(),
           NarratorAssets(), GuidancePanelAssets(), ReferencePictureAssets(), PortraitAssets(),
-          DropDownAssets(), DictionaryPictureAssets()}) {
+          DropDownAssets(), DictionaryPictureAssets(), MultimediaPictureAssets()}) {
         assets.insert(assets.end(), std::make_move_iterator(subject.begin()),
                       std::make_move_iterator(subject.end()));
     }
