@@ -75,14 +75,15 @@ void paintViewer(QPainter& p, QSize size) {
     p.setPen(QPen(QColor(150, 135, 210), 2));
     p.setBrush(QColor(255, 253, 242));
     p.drawRoundedRect(card, 8, 8);
-    // Rails behind the buttons: stepping on the left, the player on the right, closing apart.
+    // Rails behind the player's buttons and the close button; the stepping buttons, shown only
+    // for a list of pages, stand on the wall itself.
     p.setPen(QPen(QColor(170, 155, 225), 1.5));
     p.setBrush(QColor(255, 255, 255, 60));
-    p.drawRoundedRect(QRectF(9, 429, 85, 47), 12, 12);
-    p.drawRoundedRect(QRectF(442, 402, 116, 74), 12, 12);
+    p.drawRoundedRect(QRectF(444, 421, 112, 55), 12, 12);
     p.drawRoundedRect(QRectF(591, 429, 47, 47), 12, 12);
+    DrawBookStack(p, {112, 474}, 26);
     DrawMusicNotes(p, {548, 470}, 18, QColor(255, 222, 120));
-    DrawStar(p, {112, 446}, 5, StarFill, StarEdge);
+    DrawStar(p, {112, 420}, 5, StarFill, StarEdge);
     DrawStar(p, {576, 448}, 4.5, StarFill, StarEdge);
 }
 
