@@ -48,6 +48,18 @@ public:
     bool Ended() const override { return false; }
 };
 
+// What a screen is made with outside any program, over a content folder.
+struct ContentKit {
+    explicit ContentKit(const QString& contentRoot) { paths.SetContentRoot(contentRoot); }
+
+    KeptMessages messages;
+    ProgramPaths paths{QDir::tempPath() + QDir::separator(), messages};
+    SharedServices services{paths.ContentRoot(), messages};
+    TMyImageList icons;
+    NoQuitting quit;
+    const ScreenKit kit{paths, services, icons, quit};
+};
+
 void WriteBenchFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
@@ -192,14 +204,8 @@ void BM_OpenHandbookPage(benchmark::State& state) {
                         "=x=(" + (entry % 3 == 0 ? "Rzecz" : "Inna") + ")= =2=");
     }
     const ExerciseCatalogue catalogue = ExerciseCatalogue::Parse(lines, "_Spis.txt");
-    SilentMessages messages;
-    ProgramPaths paths{QDir::tempPath() + QDir::separator(), messages};
-    paths.SetContentRoot(root.path());
-    SharedServices services{paths.ContentRoot(), messages};
-    TMyImageList icons;
-    NoQuitting quit;
-    const ScreenKit kit{paths, services, icons, quit};
-    TPodrecznikForm handbook(kit, catalogue, HandbookDoors{}, nullptr);
+    ContentKit content(root.path());
+    TPodrecznikForm handbook(content.kit, catalogue, HandbookDoors{}, nullptr);
     handbook.OpenHandbookAtStart();
     QImage frame(handbook.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
@@ -254,19 +260,14 @@ void BM_OpenMultimediaPage(benchmark::State& state) {
     WriteBenchFile(root.filePath(QStringLiteral("Extras/Fzamek.txt")),
                    QByteArray::fromStdString(page));
 
-    KeptMessages messages;
-    ProgramPaths paths{QDir::tempPath() + QDir::separator(), messages};
-    paths.SetContentRoot(root.path());
-    SharedServices services{paths.ContentRoot(), messages};
-    TMyImageList icons;
-    NoQuitting quit;
-    const ScreenKit kit{paths, services, icons, quit};
+    ContentKit content(root.path());
     MultimediaList list;
-    TMultimediaForm viewer(kit, list, nullptr);
+    TMultimediaForm viewer(content.kit, list, nullptr);
     QImage frame(viewer.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         if (!viewer.LoadMultimediaPage("Fzamek.txt"))
-            throw std::runtime_error("the page did not load: " + messages.last.toStdString());
+            throw std::runtime_error("the page did not load: " +
+                                     content.messages.last.toStdString());
         viewer.render(&frame);
         benchmark::DoNotOptimize(frame.constBits());
     }

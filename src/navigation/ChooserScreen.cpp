@@ -11,8 +11,11 @@
 #include "shell/ScreenKit.h"
 #include "users/ResultTable.h"
 
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QToolTip>
 
 namespace {
 
@@ -49,6 +52,55 @@ void StyleChooserList(TSKDrawList2& list, const QRect& place, const QList<QPixma
     colours.setColor(QPalette::Highlight, QColor(45, 120, 215));
     colours.setColor(QPalette::HighlightedText, Qt::white);
     list.setPalette(colours);
+}
+
+void FillChooserList(TSKDrawList2& list, const std::vector<std::string>& titles,
+                     const std::vector<int>& values) {
+    // One decoding for all titles: the code page's converter is costly to open per row.
+    std::string joined;
+    for (const std::string& title : titles)
+        joined += title + '\n';
+    const QStringList texts = FromCp1250(joined).split(QLatin1Char('\n'));
+    list.setUpdatesEnabled(false);
+    list.clear();
+    for (std::size_t row = 0; row < titles.size() && row < values.size(); ++row) {
+        // Filled before it joins the list, so the list hears of each row once.
+        auto* item = new QListWidgetItem(texts[static_cast<qsizetype>(row)]);
+        TSKDrawList2::SetItemValue(*item, values[row]);
+        list.addItem(item);
+    }
+    list.setUpdatesEnabled(true);
+}
+
+QString WideTitleHint(const QListWidget& list, int row) {
+    // A title wider than the list less this shows whole in the row's hint.
+    constexpr int HintMargin = 35;
+    const QListWidgetItem* item = list.item(row);
+    if (item == nullptr)
+        return {};
+    // Measured only for the row under the mouse: measuring every title of a long index would
+    // slow each listing down.
+    const QString title = item->text();
+    if (QFontMetrics(list.font()).horizontalAdvance(title) <= list.width() - HintMargin)
+        return {};
+    return title.trimmed();
+}
+
+bool ShowWideTitleHint(const QListWidget& list, const QObject* watched, QEvent* event) {
+    if (watched != list.viewport() || event->type() != QEvent::ToolTip)
+        return false;
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString hint = WideTitleHint(list, list.indexAt(help->pos()).row());
+    if (hint.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), hint, list.viewport());
+    return true;
+}
+
+int TopVisibleRow(const QListWidget& list) {
+    const int row = list.indexAt(QPoint(1, 1)).row();
+    return row < 0 ? 0 : row;
 }
 
 ChooserScreen::ChooserScreen(const ScreenKit& kit, const ChooserData& data, Launcher& launcher,

@@ -5,11 +5,14 @@
 #include <QList>
 #include <QPixmap>
 
+#include <string>
 #include <vector>
 
 class ExerciseCatalogue;
 class Launcher;
+class QEvent;
 class QLabel;
+class QListWidget;
 class ResultTable;
 class TSKDrawList2;
 class TTransparentButton;
@@ -26,6 +29,17 @@ struct ChooserData {
 // The look of every chooser's list: rows 18 pixels high in "MS Sans Serif" 13 pixels, each
 // with its small picture, light on a cream card.
 void StyleChooserList(TSKDrawList2& list, const QRect& place, const QList<QPixmap>& icons);
+
+// Lists the titles (Windows-1250) with their row values, replacing what the list held.
+void FillChooserList(TSKDrawList2& list, const std::vector<std::string>& titles,
+                     const std::vector<int>& values);
+
+// The hint of a row: its title when it is wider than the list less a margin, else none.
+QString WideTitleHint(const QListWidget& list, int row);
+// Answers a hint request on the list's rows with WideTitleHint; true when the event was one.
+bool ShowWideTitleHint(const QListWidget& list, const QObject* watched, QEvent* event);
+// The first row the list shows.
+int TopVisibleRow(const QListWidget& list);
 
 // What the three choosers share: a 555×300 screen over its background with a list of
 // catalogue titles, each row carrying its entry number and drawn with a small picture; the

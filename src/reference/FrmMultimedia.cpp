@@ -336,9 +336,8 @@ void TMultimediaForm::SetBar(int percent) {
 }
 
 void TMultimediaForm::ReleaseMedia() {
-    if (!m_playback)
-        return;
-    // A clip's picture control belongs to the screen until the playback lets it go.
+    // Stopped if it plays or is paused, closed if it is merely open; a clip takes its picture
+    // control with it.
     m_playback.reset();
 }
 
@@ -349,9 +348,8 @@ void TMultimediaForm::showEvent(QShowEvent* event) {
 
 void TMultimediaForm::hideEvent(QHideEvent* event) {
     Timer1.stop();
+    // The media goes with the page; the next showing loads its page anew.
     ReleaseMedia();
-    lbl_play->setVisible(lbl_Stop->isVisible());
-    lbl_Pause->hide();
     SetBar(0);
     Image1->clear();
     ClearBackground();

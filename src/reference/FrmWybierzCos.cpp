@@ -15,17 +15,12 @@
 #include "shell/ScreenKit.h"
 #include "shell/SharedServices.h"
 
-#include <QFontMetrics>
-#include <QHelpEvent>
 #include <QKeyEvent>
-#include <QToolTip>
 
 namespace {
 
 constexpr QSize ChooserSize(555, 300);
 constexpr QRect ListPlace(16, 20, 297, 253);
-// A title wider than this shows whole in the row's hint.
-constexpr int HintMargin = 35;
 
 // Each switch: where its picture stands, its hint and label, its pictures when on and off, and
 // its label's colour while on. Top to bottom as the chooser shows them.
@@ -193,46 +188,24 @@ void TWybierzCosForm::RebuildList() {
     if (m_data.rowIcons.isEmpty())
         m_data.rowIcons = PaintChooserIcons();
     m_rows = BuildDictionaryRows(m_data.index, m_switches);
-    // One decoding for all titles: the code page's converter is costly to open per row.
-    std::string joined;
-    for (const DictionaryRow& row : m_rows)
-        joined += row.Text + '\n';
-    const QStringList texts = FromCp1250(joined).split(QLatin1Char('\n'));
-    ListBox1->setUpdatesEnabled(false);
-    ListBox1->clear();
-    for (std::size_t row = 0; row < m_rows.size(); ++row) {
-        // Filled before it joins the list, so the list hears of each row once.
-        auto* item = new QListWidgetItem(texts[static_cast<qsizetype>(row)]);
-        TSKDrawList2::SetItemValue(*item, m_rows[row].Entry);
-        ListBox1->addItem(item);
+    std::vector<std::string> titles;
+    std::vector<int> entries;
+    titles.reserve(m_rows.size());
+    entries.reserve(m_rows.size());
+    for (const DictionaryRow& row : m_rows) {
+        titles.push_back(row.Text);
+        entries.push_back(row.Entry);
     }
-    ListBox1->setUpdatesEnabled(true);
+    FillChooserList(*ListBox1, titles, entries);
     m_listed = true;
 }
 
 QString TWybierzCosForm::RowHint(int row) const {
-    const QListWidgetItem* item = ListBox1->item(row);
-    if (item == nullptr)
-        return {};
-    // Measured only for the row under the mouse: measuring every title of a long index would
-    // slow each listing down.
-    const QString title = item->text();
-    if (QFontMetrics(ListBox1->font()).horizontalAdvance(title) <= ListBox1->width() - HintMargin)
-        return {};
-    return title.trimmed();
+    return WideTitleHint(*ListBox1, row);
 }
 
 bool TWybierzCosForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ListBox1->viewport() && event->type() == QEvent::ToolTip) {
-        const auto* help = static_cast<QHelpEvent*>(event);
-        const QString hint = RowHint(ListBox1->indexAt(help->pos()).row());
-        if (hint.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(help->globalPos(), hint, ListBox1->viewport());
-        return true;
-    }
-    return Screen::eventFilter(watched, event);
+    return ShowWideTitleHint(*ListBox1, watched, event) || Screen::eventFilter(watched, event);
 }
 
 void TWybierzCosForm::SelectRow(int row) {
@@ -240,8 +213,7 @@ void TWybierzCosForm::SelectRow(int row) {
 }
 
 int TWybierzCosForm::TopRow() const {
-    const int row = ListBox1->indexAt(QPoint(1, 1)).row();
-    return row < 0 ? 0 : row;
+    return TopVisibleRow(*ListBox1);
 }
 
 void TWybierzCosForm::OpenDictionaryEntry() {

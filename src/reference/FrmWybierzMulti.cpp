@@ -6,25 +6,19 @@
 #include "navigation/ChooserIcon.h"
 #include "navigation/ChooserIconPictures.h"
 #include "navigation/ChooserScreen.h"
-#include "platform/Codec.h"
 #include "reference/FrmFindMultim.h"
 #include "reference/FrmMultimedia.h"
 #include "shell/ProgramPaths.h"
 #include "shell/ScreenKit.h"
 #include "shell/SharedServices.h"
 
-#include <QFontMetrics>
-#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
-#include <QToolTip>
 
 namespace {
 
 constexpr QSize ChooserSize(555, 300);
 constexpr QRect ListPlace(16, 20, 453, 253);
-// A title wider than the list less this shows whole in the row's hint.
-constexpr int HintMargin = 35;
 
 // Picture pages are named "F…", sound pages "N…".
 int MultimediaRowIcon(const std::string& page) {
@@ -81,19 +75,13 @@ void TWybierzMultiForm::Open() {
 void TWybierzMultiForm::FillList() {
     if (m_data.rowIcons.isEmpty())
         m_data.rowIcons = PaintChooserIcons();
-    // One decoding for all titles: the code page's converter is costly to open per row.
-    std::string joined;
-    for (const MultimediaIndexRow& row : m_data.index)
-        joined += row.Title + '\n';
-    const QStringList titles = FromCp1250(joined).split(QLatin1Char('\n'));
-    ListBox1->setUpdatesEnabled(false);
-    ListBox1->clear();
-    for (int row = 0; row < RowCount(); ++row) {
-        auto* item = new QListWidgetItem(titles[row]);
-        TSKDrawList2::SetItemValue(*item, row + 1);
-        ListBox1->addItem(item);
+    std::vector<std::string> titles;
+    std::vector<int> lines;
+    for (const MultimediaIndexRow& row : m_data.index) {
+        titles.push_back(row.Title);
+        lines.push_back(static_cast<int>(lines.size()) + 1);
     }
-    ListBox1->setUpdatesEnabled(true);
+    FillChooserList(*ListBox1, titles, lines);
     if (ListBox1->count() > 0)
         ListBox1->setCurrentRow(0);
 }
@@ -116,26 +104,11 @@ void TWybierzMultiForm::OpenSelectedRow() {
 }
 
 QString TWybierzMultiForm::RowHint(int row) const {
-    const QListWidgetItem* item = ListBox1->item(row);
-    if (item == nullptr)
-        return {};
-    const QString title = item->text();
-    if (QFontMetrics(ListBox1->font()).horizontalAdvance(title) <= ListBox1->width() - HintMargin)
-        return {};
-    return title.trimmed();
+    return WideTitleHint(*ListBox1, row);
 }
 
 bool TWybierzMultiForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ListBox1->viewport() && event->type() == QEvent::ToolTip) {
-        const auto* help = static_cast<QHelpEvent*>(event);
-        const QString hint = RowHint(ListBox1->indexAt(help->pos()).row());
-        if (hint.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(help->globalPos(), hint, ListBox1->viewport());
-        return true;
-    }
-    return Screen::eventFilter(watched, event);
+    return ShowWideTitleHint(*ListBox1, watched, event) || Screen::eventFilter(watched, event);
 }
 
 void TWybierzMultiForm::SelectRow(int row) {
@@ -143,8 +116,7 @@ void TWybierzMultiForm::SelectRow(int row) {
 }
 
 int TWybierzMultiForm::TopRow() const {
-    const int row = ListBox1->indexAt(QPoint(1, 1)).row();
-    return row < 0 ? 0 : row;
+    return TopVisibleRow(*ListBox1);
 }
 
 void TWybierzMultiForm::showEvent(QShowEvent* event) {

@@ -17,16 +17,6 @@
 
 namespace {
 
-const char* const SpacjeFile = "Ile linii: 1\r\n"
-                               "Ala *$niema*kota.*nie ma*\r\n";
-const char* const Descriptor = "Polecenie:20,20,500,MS Sans Serif,10,Popraw.\r\n"
-                               "Ramka:30,120,500,300\r\n"
-                               "Tlo:tlo01\r\n"
-                               "Obrazki:   aaa\r\n"
-                               "Nieuzywany\r\n"
-                               "Dobre rady: 0\r\n"
-                               "R: Spacje\r\n";
-
 std::string PageText(const std::string& heading, const std::string& media) {
     return "Obrazek:obraz.bmp\r\nNaglowek:20=20=600=Arial=18=BOLD=" + heading +
            "=\r\nTekst:0=0=0=Arial=10=Opis.\r\nTekst:0=0=0=Arial=10=\r\n"
@@ -43,8 +33,8 @@ struct MultimediaWiring : ::testing::Test {
     void SetUp() override {
         const TempTree& tree = test.installation.tree();
         tree.write("Zelmora/_Spis.txt", "nie_F =Pisownia nie=x=(nie)=Fzamek,Nwiatr,B_prus=2=\r\n");
-        tree.write("Zelmora/1_FL/nie_F.fcs", Descriptor);
-        tree.write("Zelmora/1_FL/nie_F.spc", SpacjeFile);
+        tree.write("Zelmora/1_FL/nie_F.fcs", PlainSpacjeDescriptor);
+        tree.write("Zelmora/1_FL/nie_F.spc", PlainSpacjeExercise);
         tree.write("Zelmora/_Wszyst.txt", "B_prus = Boles\xB3"
                                           "aw Prus = Flalka, = =\r\n");
         tree.write("Zelmora/_FN_1.txt", "Fzamek = Zamek w Malborku =\r\n"
