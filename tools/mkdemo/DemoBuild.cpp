@@ -3,7 +3,6 @@
 #include "mkdemo/Backgrounds.h"
 #include "mkdemo/ChooserPictures.h"
 #include "mkdemo/DictionaryPictures.h"
-#include "mkdemo/MultimediaPictures.h"
 #include "mkdemo/DropDownPictures.h"
 #include "mkdemo/Faces.h"
 #include "mkdemo/GeneratedAsset.h"
@@ -11,6 +10,7 @@
 #include "mkdemo/Icons.h"
 #include "mkdemo/LoginPictures.h"
 #include "mkdemo/MainRoomAssets.h"
+#include "mkdemo/MultimediaBackgrounds.h"
 #include "mkdemo/NarratorPictures.h"
 #include "mkdemo/Portraits.h"
 #include "mkdemo/ReferencePictures.h"
@@ -28,7 +28,7 @@ int BuildDemo(const DemoTrees& trees, const QString& generator) {
          {IconAssets(), BackgroundAssets(), SoundAssets(), SpokenAdviceAssets(trees.source),
           TopTenAssets(), ChooserPictureAssets(), FaceAssets(), LoginAssets(), MainRoomAssets(),
           NarratorAssets(), GuidancePanelAssets(), ReferencePictureAssets(), PortraitAssets(),
-          DropDownAssets(), DictionaryPictureAssets(), MultimediaPictureAssets()}) {
+          DropDownAssets(), DictionaryPictureAssets(), MultimediaBackgroundAssets()}) {
         assets.insert(assets.end(), std::make_move_iterator(subject.begin()),
                       std::make_move_iterator(subject.end()));
     }

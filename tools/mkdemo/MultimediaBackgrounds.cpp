@@ -1,4 +1,4 @@
-#include "mkdemo/MultimediaPictures.h"
+#include "mkdemo/MultimediaBackgrounds.h"
 
 #include "mkdemo/BitmapFile.h"
 #include "mkdemo/ChooserPictures.h"
@@ -89,7 +89,7 @@ void paintViewer(QPainter& p, QSize size) {
 
 } // namespace
 
-std::vector<GeneratedAsset> MultimediaPictureAssets() {
+std::vector<GeneratedAsset> MultimediaBackgroundAssets() {
     return {
         {AssetTree::Content, QStringLiteral("Back/WybMult.bmp"),
          [] { return BitmapFile(PaintedPicture(QSize(555, 300), paintChooser)); }},
