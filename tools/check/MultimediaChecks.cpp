@@ -61,6 +61,18 @@ private:
                            "styl nagłówka „" + FromCp1250(page.Heading.StyleWord).toStdString() +
                                "” to nie BOLD, ITALIC ani NORMAL: nagłówek zostaje w stylu "
                                "poprzedniej strony");
+        // A marker written onto its word is no marker: the pupil would see it.
+        for (std::size_t block = 0; block < page.Blocks.size(); ++block) {
+            for (const std::string& word : page.Blocks[block].Words) {
+                if (word.size() > 1 && (word.front() == '%' || word.front() == '^')) {
+                    report.warning(file, static_cast<int>(block) + 3,
+                                   "znacznik „" + std::string(1, word.front()) +
+                                       "” przyklejony do słowa „" + FromCp1250(word).toStdString() +
+                                       "”: pokaże się jako tekst; oddziel go spacją");
+                    break;
+                }
+            }
+        }
         if (!page.Picture.empty())
             RequireFile(report, Content("\\Extras\\" + page.Picture), NamedAt{file, 1},
                         "brak obrazka:");

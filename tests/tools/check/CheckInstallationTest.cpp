@@ -488,12 +488,13 @@ const CheckCase BrokenCases[] = {
          mini.tree().write("Zelmora/_FN_1.txt", "Nkot = Kot =\r\n");
          mini.tree().write("CD/Extras/Nkot.txt",
                            "Obrazek:kot.bmp\r\nNaglowek:abc=0=600=Arial=18=GRUBO=Kot=\r\n"
-                           "Tekst:0=0=0=Arial=10=Ala\r\nTekst:0=0=0=Arial=10=\r\n"
+                           "Tekst:0=0=0=Arial=10=Ala\r\nTekst:0=0=0=Arial=10=Ala ma ^kota\r\n"
                            "Tekst:0=0=0=Arial=10=\r\nFilm:0=0=kot.wav\r\nBrak.bmp\r\n");
      },
      {{"CD/Extras/Nkot.txt", 1, Severity::Error, "brak obrazka"},
       {"CD/Extras/Nkot.txt", 2, Severity::Error, "pole 1 (lewa krawędź)"},
       {"CD/Extras/Nkot.txt", 2, Severity::Warning, "styl nagłówka „GRUBO”"},
+      {"CD/Extras/Nkot.txt", 4, Severity::Warning, "znacznik „^” przyklejony do słowa „^kota”"},
       {"CD/Extras/Nkot.txt", 6, Severity::Error, "brak pliku multimedialnego"},
       {"CD/Extras/Nkot.txt", 7, Severity::Error, "brak tła"}},
      Verdict::Errors},
