@@ -41,6 +41,8 @@
 #include "navigation/ExerciseDescriptor.h"
 #include "navigation/ReferenceLists.h"
 #include "reference/DictionaryChooser.h"
+#include "reference/MultimediaPage.h"
+#include "reference/RowSearch.h"
 #include "shell/ContentError.h"
 #include "shell/Settings.h"
 #include "shell/TextLines.h"
@@ -568,6 +570,29 @@ void FeedPanels(std::string_view bytes) {
         advice.ScrollUp();
 }
 
+void FeedMultimediaPage(std::string_view bytes) {
+    const Lines lines = splitLines(bytes);
+    Refusable([&] { ParseMultimediaPage(lines, "Fstrona.txt", ThrowRefusal); });
+    const MultimediaPage page = ParseMultimediaPage(lines, "Fstrona.txt", Ignore);
+    const FixedWidthMeasure measure;
+    const PanelFonts fonts{measure, measure, measure};
+    for (const MultimediaTextBlock& block : page.Blocks)
+        LayOutMultimediaBlock(block.Words, fonts, 284, std::max(block.FontSize, 1));
+    PlaceMultimediaPicture(page.Heading.Width, page.Heading.Left);
+    PlaceMultimediaPicture(page.Heading.Top, page.Heading.FontSize);
+    page.BackgroundFragment();
+    page.MediaIsClip();
+    // The index and the search over it, as the chooser reads and searches them.
+    const std::vector<MultimediaIndexRow> index = ParseMultimediaIndex(lines, "_FN_1.txt", Ignore);
+    if (!lines.empty())
+        FindRowContaining(
+            static_cast<int>(index.size()),
+            [&index](int row) -> const std::string& {
+                return index[static_cast<std::size_t>(row)].Title;
+            },
+            FirstWord(lines.front()), 0);
+}
+
 constexpr std::array Entries{
     FuzzEntry{"catalogue", FeedCatalogue},
     FuzzEntry{"descriptor", FeedDescriptor},
@@ -596,6 +621,7 @@ constexpr std::array Entries{
     FuzzEntry{"listy", FeedListy},
     FuzzEntry{"przypadki", FeedPrzypadki},
     FuzzEntry{"wpisywaniecb", FeedWpisywanieCB},
+    FuzzEntry{"multimediapage", FeedMultimediaPage},
 };
 
 } // namespace

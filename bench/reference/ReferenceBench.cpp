@@ -6,6 +6,7 @@
 #include "platform/UserMessages.h"
 #include "reference/EssayNavigation.h"
 #include "reference/FrmFindSlow.h"
+#include "reference/FrmMultimedia.h"
 #include "reference/FrmPodrecznik.h"
 #include "reference/FrmUniversal2.h"
 #include "reference/FrmWybierzCos.h"
@@ -33,11 +34,31 @@ public:
     void beep() override {}
 };
 
+// Keeps the last message, to tell why a benchmark could not run.
+class KeptMessages final : public UserMessages {
+public:
+    void showMessage(const QString& text) override { last = text; }
+    void beep() override {}
+    QString last;
+};
+
 class NoQuitting final : public QuitControl {
 public:
     void ConfirmQuit() override {}
     void EndProgram() override {}
     bool Ended() const override { return false; }
+};
+
+// What a screen is made with outside any program, over a content folder.
+struct ContentKit {
+    explicit ContentKit(const QString& contentRoot) { paths.SetContentRoot(contentRoot); }
+
+    KeptMessages messages;
+    ProgramPaths paths{QDir::tempPath() + QDir::separator(), messages};
+    SharedServices services{paths.ContentRoot(), messages};
+    TMyImageList icons;
+    NoQuitting quit;
+    const ScreenKit kit{paths, services, icons, quit};
 };
 
 void WriteBenchFile(const QString& path, const QByteArray& bytes) {
@@ -196,14 +217,8 @@ void BM_OpenHandbookPage(benchmark::State& state) {
                         "=x=(" + (entry % 3 == 0 ? "Rzecz" : "Inna") + ")= =2=");
     }
     const ExerciseCatalogue catalogue = ExerciseCatalogue::Parse(lines, "_Spis.txt");
-    SilentMessages messages;
-    ProgramPaths paths{QDir::tempPath() + QDir::separator(), messages};
-    paths.SetContentRoot(root.path());
-    SharedServices services{paths.ContentRoot(), messages};
-    TMyImageList icons;
-    NoQuitting quit;
-    const ScreenKit kit{paths, services, icons, quit};
-    TPodrecznikForm handbook(kit, catalogue, HandbookDoors{}, nullptr);
+    ContentKit content(root.path());
+    TPodrecznikForm handbook(content.kit, catalogue, HandbookDoors{}, nullptr);
     handbook.OpenHandbookAtStart();
     QImage frame(handbook.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
@@ -215,5 +230,61 @@ void BM_OpenHandbookPage(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenHandbookPage)->Unit(benchmark::kMillisecond);
+
+// A multimedia page with a tall picture (shrunk to fit) and a sound opening in the viewer:
+// the page read, the picture and the background loaded, the sound opened, the three caption
+// blocks of 150 words laid out, and the whole screen painted.
+void BM_OpenMultimediaPage(benchmark::State& state) {
+    QTemporaryDir root;
+    WriteBenchFile(root.filePath(QStringLiteral("Back/Multim.bmp")),
+                   Picture({640, 480}, "BMP", QColor(70, 60, 125)));
+    WriteBenchFile(root.filePath(QStringLiteral("Extras/zamek.bmp")),
+                   Picture({600, 500}, "BMP", QColor(200, 170, 120)));
+    {
+        // Two seconds of silence, 16-bit mono at 22050 Hz.
+        const quint32 dataBytes = 22050 * 2 * 2;
+        QByteArray bytes("RIFF");
+        const auto put = [&bytes](quint32 value, int size) {
+            for (int i = 0; i < size; ++i)
+                bytes.append(static_cast<char>((value >> (8 * i)) & 0xff));
+        };
+        put(36 + dataBytes, 4);
+        bytes.append("WAVEfmt ");
+        put(16, 4);
+        put(1, 2);
+        put(1, 2);
+        put(22050, 4);
+        put(22050 * 2, 4);
+        put(2, 2);
+        put(16, 2);
+        bytes.append("data");
+        put(dataBytes, 4);
+        bytes.append(QByteArray(static_cast<qsizetype>(dataBytes), '\0'));
+        WriteBenchFile(root.filePath(QStringLiteral("Extras/wiatr.wav")), bytes);
+    }
+    std::string words;
+    for (int word = 0; word < 150; ++word)
+        words += word % 25 == 0 ? "@ " : (word % 7 == 0 ? "% " : "mury ");
+    std::string page = "Obrazek:zamek.bmp\r\nNaglowek:20=20=600=Arial=18=BOLD=Zamek w "
+                       "Malborku=\r\n";
+    for (int block = 0; block < 3; ++block)
+        page += "Tekst:0=0=0=Arial=10=" + words + "\r\n";
+    page += "Film:0=0=wiatr.wav\r\n\r\n";
+    WriteBenchFile(root.filePath(QStringLiteral("Extras/Fzamek.txt")),
+                   QByteArray::fromStdString(page));
+
+    ContentKit content(root.path());
+    MultimediaList list;
+    TMultimediaForm viewer(content.kit, list, nullptr);
+    QImage frame(viewer.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        if (!viewer.LoadMultimediaPage("Fzamek.txt"))
+            throw std::runtime_error("the page did not load: " +
+                                     content.messages.last.toStdString());
+        viewer.render(&frame);
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+BENCHMARK(BM_OpenMultimediaPage)->Unit(benchmark::kMillisecond);
 
 } // namespace

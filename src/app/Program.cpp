@@ -22,7 +22,9 @@
 #include "platform/MediaPlayer.h"
 #include "platform/UserMessages.h"
 #include "reference/DictionaryIndex.h"
+#include "reference/FrmFindMultim.h"
 #include "reference/FrmFindSlow.h"
+#include "reference/FrmMultimedia.h"
 #include "reference/FrmPodrecznik.h"
 #include "reference/FrmSGram.h"
 #include "reference/FrmUniversal2.h"
@@ -134,8 +136,49 @@ bool Program::Create() {
     m_recorder = std::make_unique<ResultRecorder>(
         RecordingState{m_lists.Catalogue, m_running, m_results, m_pupil, m_topTen, m_settings},
         RecordingOutlets{*m_podsumowanie, *m_services, m_resultFile, Messages(), m_random});
+    CreateMultimediaScreens(stage);
     ApplyInfoButtonSetting();
     return true;
+}
+
+void Program::CreateMultimediaScreens(QWidget* stage) {
+    m_multimediaForm = std::make_unique<TMultimediaForm>(m_kit, m_multimedia, stage);
+    m_wybierzMulti =
+        std::make_unique<TWybierzMultiForm>(m_kit, m_multimediaData, *m_multimediaForm, stage);
+    m_findMultim = std::make_unique<TFindMultimForm>(m_kit, *m_wybierzMulti, stage);
+    m_wybierzMulti->SetSearchWindow(m_findMultim.get());
+    QObject::connect(m_universal2->btn_Multimedia, &TTransparentButton::clicked, m_universal2.get(),
+                     [this] { ShowDictionaryPageMultimedia(); });
+    for (const std::unique_ptr<ExerciseScreen>& screen : m_exerciseForms) {
+        if (screen)
+            QObject::connect(screen->btn_Multimedia, &TTransparentButton::clicked, screen.get(),
+                             [this] { ShowExerciseMultimedia(); });
+    }
+}
+
+void Program::OpenMultimedia() {
+    m_wybierzMulti->Open();
+}
+
+void Program::ShowDictionaryPageMultimedia() {
+    // The list is shared: an exercise's button may have filled it since the dictionary page
+    // came up, so the page on show lists its own multimedia pages again.
+    const int current = m_dictionaryPages.Current;
+    const std::vector<std::string>& index = m_lists.References.DictionaryIndex;
+    if (current >= 1 && current <= static_cast<int>(m_dictionaryPages.Pages.size())) {
+        const int line = m_dictionaryPages.Pages[static_cast<std::size_t>(current - 1)].Line;
+        if (line >= 1 && line <= static_cast<int>(index.size()))
+            FillEntryMultimedia(index[static_cast<std::size_t>(line - 1)], m_multimedia);
+    }
+    m_multimedia.Current = 1;
+    m_multimediaForm->ShowCurrentPage(false);
+}
+
+void Program::ShowExerciseMultimedia() {
+    if (!m_launcher->PrepareExerciseMultimedia())
+        return;
+    m_multimedia.Current = 1;
+    m_multimediaForm->ShowCurrentPage(false);
 }
 
 void Program::Start() {

@@ -11,6 +11,7 @@
 #include "navigation/RoomDoors.h"
 #include "navigation/RunningExercise.h"
 #include "reference/FrmWybierzCos.h"
+#include "reference/FrmWybierzMulti.h"
 #include "shell/ProgramPaths.h"
 #include "shell/QuitControl.h"
 #include "shell/ScreenKit.h"
@@ -70,6 +71,8 @@ class TTransparentButton;
 class TUstawieniaForm;
 class TZapytanieForm;
 class UserMessages;
+class TFindMultimForm;
+class TMultimediaForm;
 
 // The composition root: it owns the program-wide state (roots, settings, catalogue, results,
 // registry, running exercise) and every screen, creates them in their fixed order and wires
@@ -123,6 +126,7 @@ public:
     void OpenSettings() override;
     void OpenAbout() override;
     void OpenEssayChooser() override;
+    void OpenMultimedia() override;
     void RoomShown() override;
     // The ranking of all pupils of the installation, worked out again.
     void ComputeTopTen();
@@ -210,6 +214,9 @@ public:
     TAnimacja2Form& Animacja2Form() { return *m_animacja2; }
     TUstawieniaForm& UstawieniaForm() { return *m_ustawienia; }
     TAboutForm& AboutForm() { return *m_about; }
+    TMultimediaForm& MultimediaForm() { return *m_multimediaForm; }
+    TWybierzMultiForm& WybierzMultiForm() { return *m_wybierzMulti; }
+    TFindMultimForm& FindMultimForm() { return *m_findMultim; }
 
 private:
     ProgramPaths m_paths;
@@ -275,6 +282,17 @@ private:
     std::unique_ptr<ResultRecorder> m_recorder;
     // By kind number less one.
     std::array<std::unique_ptr<ExerciseScreen>, KindCount> m_exerciseForms;
+    // The multimedia corner: the viewer, the chooser and its search.
+    MultimediaData m_multimediaData{m_lists.References.MultimediaIndex, m_multimedia,
+                                    m_chooserIcons};
+    std::unique_ptr<TMultimediaForm> m_multimediaForm;
+    std::unique_ptr<TWybierzMultiForm> m_wybierzMulti;
+    std::unique_ptr<TFindMultimForm> m_findMultim;
+    void CreateMultimediaScreens(QWidget* stage);
+    // The running exercise's multimedia pages, from the first, beside the exercise.
+    void ShowExerciseMultimedia();
+    // The multimedia pages of the dictionary page on show, from the first.
+    void ShowDictionaryPageMultimedia();
 
     void AddExerciseForm(std::unique_ptr<ExerciseScreen> screen);
     // The registry's pupils as the ranking takes them.

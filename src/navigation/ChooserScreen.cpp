@@ -54,6 +54,24 @@ void StyleChooserList(TSKDrawList2& list, const QRect& place, const QList<QPixma
     list.setPalette(colours);
 }
 
+void FillChooserList(TSKDrawList2& list, const std::vector<std::string>& titles,
+                     const std::vector<int>& values) {
+    // One decoding for all titles: the code page's converter is costly to open per row.
+    std::string joined;
+    for (const std::string& title : titles)
+        joined += title + '\n';
+    const QStringList texts = FromCp1250(joined).split(QLatin1Char('\n'));
+    list.setUpdatesEnabled(false);
+    list.clear();
+    for (std::size_t row = 0; row < titles.size() && row < values.size(); ++row) {
+        // Filled before it joins the list, so the list hears of each row once.
+        auto* item = new QListWidgetItem(texts[static_cast<qsizetype>(row)]);
+        TSKDrawList2::SetItemValue(*item, values[row]);
+        list.addItem(item);
+    }
+    list.setUpdatesEnabled(true);
+}
+
 QString WideRowHint(const QListWidget& list, int row, int margin) {
     const QListWidgetItem* item = list.item(row);
     if (item == nullptr)
@@ -64,11 +82,21 @@ QString WideRowHint(const QListWidget& list, int row, int margin) {
     return title.trimmed();
 }
 
-void ShowRowHint(QListWidget& list, const QHelpEvent& request, const QString& hint) {
+bool ShowWideRowHint(const QListWidget& list, int margin, const QObject* watched, QEvent* event) {
+    if (watched != list.viewport() || event->type() != QEvent::ToolTip)
+        return false;
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString hint = WideRowHint(list, list.indexAt(help->pos()).row(), margin);
     if (hint.isEmpty())
         QToolTip::hideText();
     else
-        QToolTip::showText(request.globalPos(), hint, list.viewport());
+        QToolTip::showText(help->globalPos(), hint, list.viewport());
+    return true;
+}
+
+int TopVisibleRow(const QListWidget& list) {
+    const int row = list.indexAt(QPoint(1, 1)).row();
+    return row < 0 ? 0 : row;
 }
 
 ChooserScreen::ChooserScreen(const ScreenKit& kit, const ChooserData& data, Launcher& launcher,

@@ -5,13 +5,14 @@
 #include <QList>
 #include <QPixmap>
 
+#include <string>
 #include <vector>
 
 class ExerciseCatalogue;
-class QHelpEvent;
-class QListWidget;
 class Launcher;
+class QEvent;
 class QLabel;
+class QListWidget;
 class ResultTable;
 class TSKDrawList2;
 class TTransparentButton;
@@ -29,12 +30,18 @@ struct ChooserData {
 // with its small picture, light on a cream card.
 void StyleChooserList(TSKDrawList2& list, const QRect& place, const QList<QPixmap>& icons);
 
+// Lists the titles (Windows-1250) with their row values, replacing what the list held.
+void FillChooserList(TSKDrawList2& list, const std::vector<std::string>& titles,
+                     const std::vector<int>& values);
+
 // A row's whole text as the hint over it when it is wider than the list less `margin`;
 // otherwise none. Measured only for the row under the mouse: measuring every title of a long
 // list would slow each listing down.
 QString WideRowHint(const QListWidget& list, int row, int margin);
-// Answers a hint request over a list's rows: shows `hint`, or no hint at all when it is empty.
-void ShowRowHint(QListWidget& list, const QHelpEvent& request, const QString& hint);
+// Answers a hint request on the list's rows with WideRowHint; true when the event was one.
+bool ShowWideRowHint(const QListWidget& list, int margin, const QObject* watched, QEvent* event);
+// The first row the list shows.
+int TopVisibleRow(const QListWidget& list);
 
 // What the three choosers share: a 555×300 screen over its background with a list of
 // catalogue titles, each row carrying its entry number and drawn with a small picture; the

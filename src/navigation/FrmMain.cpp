@@ -67,6 +67,7 @@ TMainForm::TMainForm(const ScreenKit& kit, RoomDoors& doors, const RoomState& st
             [this] { m_doors.OpenLiteratureTestChooser(); });
     connect(TB_topten, &TTransparentButton::clicked, this, [this] { m_doors.OpenTopTen(); });
     connect(TB_Cos, &TTransparentButton::clicked, this, [this] { m_doors.OpenDictionaries(); });
+    connect(TB_Multim, &TTransparentButton::clicked, this, [this] { m_doors.OpenMultimedia(); });
     connect(TB_Podrecznik, &TTransparentButton::clicked, this, [this] {
         m_kit.services.CommentCount = 0;
         m_doors.OpenHandbook();

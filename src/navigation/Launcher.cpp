@@ -121,7 +121,7 @@ bool Launcher::StartExercise(const QString& descriptorFragment) {
     m_state.advice = AdviceList{descriptor.AdviceList, 1};
     m_screens.PrepareAdvicePaging(descriptor.AdviceList.size());
     const std::string attachments = RunningAttachments();
-    running.HasMultimedia = PrepareExerciseMultimedia(attachments, m_state.multimedia);
+    running.HasMultimedia = ::PrepareExerciseMultimedia(attachments, m_state.multimedia);
     running.HasBiography =
         ::PrepareExerciseBiographies(attachments, m_state.lists.References.DictionaryIndex,
                                      m_state.dictionaryPages, m_state.multimedia);
@@ -165,6 +165,12 @@ bool Launcher::PrepareExerciseBiographies() {
         ::PrepareExerciseBiographies(RunningAttachments(), m_state.lists.References.DictionaryIndex,
                                      m_state.dictionaryPages, m_state.multimedia);
     return m_state.running.HasBiography;
+}
+
+bool Launcher::PrepareExerciseMultimedia() {
+    m_state.running.HasMultimedia =
+        ::PrepareExerciseMultimedia(RunningAttachments(), m_state.multimedia);
+    return m_state.running.HasMultimedia;
 }
 
 bool Launcher::StartFromChooser(int entry, std::string_view folder) {

@@ -68,6 +68,10 @@ public:
     // Lists the biographies the running position names again (and the named one's multimedia
     // pages), as the biography button does before it opens them. Answers whether there are any.
     bool PrepareExerciseBiographies();
+    // Lists the multimedia pages the running position names again, as the multimedia button
+    // does before it opens them: a biography opened meanwhile may have put its own there.
+    // Answers whether there are any.
+    bool PrepareExerciseMultimedia();
 
 private:
     const ProgramPaths& m_paths;

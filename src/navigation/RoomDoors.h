@@ -23,6 +23,8 @@ public:
     virtual void OpenAbout() = 0;
     // The essay chooser; it stays open beside the room.
     virtual void OpenEssayChooser() = 0;
+    // The multimedia chooser; returns once it has closed.
+    virtual void OpenMultimedia() = 0;
     // The room has come up after sign-in: the login screen goes, the ranking is worked out.
     virtual void RoomShown() = 0;
 };

@@ -63,6 +63,22 @@ void AnimationClip::stop() {
     Q_EMIT stopped();
 }
 
+void AnimationClip::rewind() {
+    stop();
+    m_current = 1;
+    update();
+}
+
+QSize AnimationClip::frameSize() const {
+    ensureDecoded();
+    return m_frames.empty() ? QSize() : m_frames.front().size();
+}
+
+void AnimationClip::setScaledContents(bool scaled) {
+    m_scaled = scaled;
+    update();
+}
+
 int AnimationClip::frameCount() const {
     ensureDecoded();
     return static_cast<int>(m_frames.size());
@@ -78,6 +94,11 @@ void AnimationClip::paintEvent(QPaintEvent*) {
     if (m_current < 1 || m_current > static_cast<int>(m_frames.size()))
         return;
     const QImage& frame = m_frames[m_current - 1];
+    if (m_scaled) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(rect(), frame);
+        return;
+    }
     // Centred, as the window system's animation control shows a clip smaller than itself.
     painter.drawImage((width() - frame.width()) / 2, (height() - frame.height()) / 2, frame);
 }

@@ -29,8 +29,15 @@ public:
     bool active() const;
     void stop();
 
+    // Stops any play and shows the first frame again.
+    void rewind();
+
     int frameCount() const;
     int currentFrame() const;
+    // The size of the clip's pictures; empty while it has none.
+    QSize frameSize() const;
+    // Whether the frames fill the control (true) or stand centred in it at their own size.
+    void setScaledContents(bool scaled);
 
 Q_SIGNALS:
     void started();
@@ -58,4 +65,5 @@ private:
     int m_to = 1;
     int m_count = 0;
     int m_round = 0;
+    bool m_scaled = false;
 };

@@ -2,6 +2,7 @@
 
 #include "navigation/Attachments.h"
 #include "navigation/TitleOrder.h"
+#include "reference/RowSearch.h"
 #include "shell/TextServices.h"
 
 #include <algorithm>
@@ -93,10 +94,8 @@ void OpenDictionaryPages(const std::vector<std::string>& index, const Dictionary
 }
 
 int FindDictionaryRow(const std::vector<DictionaryRow>& rows, std::string_view typed, int from) {
-    const std::string wanted = UpperAscii(typed);
-    for (int row = std::max(from, 0); row < static_cast<int>(rows.size()); ++row) {
-        if (UpperAscii(rows[static_cast<std::size_t>(row)].Text).find(wanted) != std::string::npos)
-            return row;
-    }
-    return -1;
+    return FindRowContaining(
+        static_cast<int>(rows.size()),
+        [&rows](int row) -> const std::string& { return rows[static_cast<std::size_t>(row)].Text; },
+        typed, from);
 }

@@ -15,14 +15,13 @@
 #include "shell/ScreenKit.h"
 #include "shell/SharedServices.h"
 
-#include <QHelpEvent>
 #include <QKeyEvent>
 
 namespace {
 
 constexpr QSize ChooserSize(555, 300);
 constexpr QRect ListPlace(16, 20, 297, 253);
-// A title wider than this shows whole in the row's hint.
+// A title wider than the list less this shows whole in its row's hint.
 constexpr int HintMargin = 35;
 
 // Each switch: where its picture stands, its hint and label, its pictures when on and off, and
@@ -191,20 +190,15 @@ void TWybierzCosForm::RebuildList() {
     if (m_data.rowIcons.isEmpty())
         m_data.rowIcons = PaintChooserIcons();
     m_rows = BuildDictionaryRows(m_data.index, m_switches);
-    // One decoding for all titles: the code page's converter is costly to open per row.
-    std::string joined;
-    for (const DictionaryRow& row : m_rows)
-        joined += row.Text + '\n';
-    const QStringList texts = FromCp1250(joined).split(QLatin1Char('\n'));
-    ListBox1->setUpdatesEnabled(false);
-    ListBox1->clear();
-    for (std::size_t row = 0; row < m_rows.size(); ++row) {
-        // Filled before it joins the list, so the list hears of each row once.
-        auto* item = new QListWidgetItem(texts[static_cast<qsizetype>(row)]);
-        TSKDrawList2::SetItemValue(*item, m_rows[row].Entry);
-        ListBox1->addItem(item);
+    std::vector<std::string> titles;
+    std::vector<int> entries;
+    titles.reserve(m_rows.size());
+    entries.reserve(m_rows.size());
+    for (const DictionaryRow& row : m_rows) {
+        titles.push_back(row.Text);
+        entries.push_back(row.Entry);
     }
-    ListBox1->setUpdatesEnabled(true);
+    FillChooserList(*ListBox1, titles, entries);
     m_listed = true;
 }
 
@@ -213,12 +207,8 @@ QString TWybierzCosForm::RowHint(int row) const {
 }
 
 bool TWybierzCosForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ListBox1->viewport() && event->type() == QEvent::ToolTip) {
-        const auto* help = static_cast<QHelpEvent*>(event);
-        ShowRowHint(*ListBox1, *help, RowHint(ListBox1->indexAt(help->pos()).row()));
-        return true;
-    }
-    return Screen::eventFilter(watched, event);
+    return ShowWideRowHint(*ListBox1, HintMargin, watched, event) ||
+           Screen::eventFilter(watched, event);
 }
 
 void TWybierzCosForm::SelectRow(int row) {
@@ -226,8 +216,7 @@ void TWybierzCosForm::SelectRow(int row) {
 }
 
 int TWybierzCosForm::TopRow() const {
-    const int row = ListBox1->indexAt(QPoint(1, 1)).row();
-    return row < 0 ? 0 : row;
+    return TopVisibleRow(*ListBox1);
 }
 
 void TWybierzCosForm::OpenDictionaryEntry() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reference/DictionaryChooser.h"
+#include "reference/WordSearchScreen.h"
 #include "shell/Screen.h"
 
 #include <QList>
@@ -29,7 +30,7 @@ struct DictionaryData {
 // The dictionary chooser: the titles of the dictionaries switched on, in one alphabetical list
 // with each dictionary's picture, four switches, the word search, and opening the chosen
 // entry in the page screen. The switches and the list stay as the pupil left them.
-class TWybierzCosForm : public Screen {
+class TWybierzCosForm : public Screen, public SearchableList {
     Q_OBJECT
 
 public:
@@ -50,9 +51,14 @@ public:
 
     const std::vector<DictionaryRow>& Rows() const { return m_rows; }
     const DictionarySwitches& Switches() const { return m_switches; }
-    void SelectRow(int row);
-    // The first row the list shows.
-    int TopRow() const;
+    // SearchableList
+    int RowCount() const override { return static_cast<int>(m_rows.size()); }
+    const std::string& RowText(int row) const override {
+        return m_rows[static_cast<std::size_t>(row)].Text;
+    }
+    void SelectRow(int row) override;
+    int TopRow() const override;
+    void OpenSelectedRow() override { OpenDictionaryEntry(); }
     // The hint of a row under the mouse: its title when the list is too narrow for it, else
     // none.
     QString RowHint(int row) const;

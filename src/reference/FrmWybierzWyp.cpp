@@ -15,7 +15,6 @@
 #include "shell/SharedServices.h"
 
 #include <QFontMetrics>
-#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -92,12 +91,8 @@ QString TWybierzWypForm::RowHint(int row) const {
 }
 
 bool TWybierzWypForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ListBox1->viewport() && event->type() == QEvent::ToolTip) {
-        const auto* help = static_cast<QHelpEvent*>(event);
-        ShowRowHint(*ListBox1, *help, RowHint(ListBox1->indexAt(help->pos()).row()));
-        return true;
-    }
-    return Screen::eventFilter(watched, event);
+    return ShowWideRowHint(*ListBox1, HintMargin, watched, event) ||
+           Screen::eventFilter(watched, event);
 }
 
 void TWybierzWypForm::keyPressEvent(QKeyEvent* event) {

@@ -18,16 +18,6 @@
 
 namespace {
 
-const char* const SpacjeFile = "Ile linii: 1\r\n"
-                               "Ala *$niema*kota.*nie ma*\r\n";
-const char* const Descriptor = "Polecenie:20,20,500,MS Sans Serif,10,Popraw.\r\n"
-                               "Ramka:30,120,500,300\r\n"
-                               "Tlo:tlo01\r\n"
-                               "Obrazki:   aaa\r\n"
-                               "Nieuzywany\r\n"
-                               "Dobre rady: 0\r\n"
-                               "R: Spacje\r\n";
-
 std::string Page(const std::string& text, const std::string& script = {}) {
     std::string page = "<html><head>";
     if (!script.empty())
@@ -50,8 +40,8 @@ struct Handbook : ::testing::Test {
                                         "fo_FO =Test z fonetyki=x=(x)= =2=\r\n"
                                         "lit0 =Test - literatura 0=x=(x)= =2=\r\n"
                                         "inne_F =Na start=x=(1ST)= =2=\r\n");
-        tree.write("Zelmora/1_FL/nie_F.fcs", Descriptor);
-        tree.write("Zelmora/1_FL/nie_F.spc", SpacjeFile);
+        tree.write("Zelmora/1_FL/nie_F.fcs", PlainSpacjeDescriptor);
+        tree.write("Zelmora/1_FL/nie_F.spc", PlainSpacjeExercise);
         tree.write("Zelmora/Ravozore/R_A.txt", "Pierwsza rada.\r\n");
         tree.write("Zelmora/Ravozore/R_B.txt", "Druga rada.\r\n");
         tree.write("CD/html/1ST.htm", Page("Start"));

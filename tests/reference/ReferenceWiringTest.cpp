@@ -13,16 +13,6 @@
 
 namespace {
 
-const char* const SpacjeFile = "Ile linii: 1\r\n"
-                               "Ala *$niema*kota.*nie ma*\r\n";
-const char* const Descriptor = "Polecenie:20,20,500,MS Sans Serif,10,Popraw.\r\n"
-                               "Ramka:30,120,500,300\r\n"
-                               "Tlo:tlo01\r\n"
-                               "Obrazki:   aaa\r\n"
-                               "Nieuzywany\r\n"
-                               "Dobre rady: 0\r\n"
-                               "R: Spacje\r\n";
-
 // An exercise that names one writer's biography; the index holds two writers and a grammar
 // term.
 struct ReferenceWiring : ::testing::Test {
@@ -32,8 +22,8 @@ struct ReferenceWiring : ::testing::Test {
     void SetUp() override {
         const TempTree& tree = test.installation.tree();
         tree.write("Zelmora/_Spis.txt", "nie_F =Pisownia nie=x=(nie)=Fzamek,B_prus=2=\r\n");
-        tree.write("Zelmora/1_FL/nie_F.fcs", Descriptor);
-        tree.write("Zelmora/1_FL/nie_F.spc", SpacjeFile);
+        tree.write("Zelmora/1_FL/nie_F.fcs", PlainSpacjeDescriptor);
+        tree.write("Zelmora/1_FL/nie_F.spc", PlainSpacjeExercise);
         tree.write("Zelmora/_Wszyst.txt", "B_mick = Adam Mickiewicz = = =\r\n"
                                           "G_rzecz = rzeczownik = = =\r\n"
                                           "B_prus = Boles\xB3"

@@ -7,6 +7,19 @@
 
 #include <filesystem>
 
+// The smallest spaces exercise (one line, one gap) and a descriptor that shows it over the plain
+// background: for tests that need an exercise on show and care little which.
+inline constexpr const char* PlainSpacjeExercise = "Ile linii: 1\r\n"
+                                                   "Ala *$niema*kota.*nie ma*\r\n";
+inline constexpr const char* PlainSpacjeDescriptor =
+    "Polecenie:20,20,500,MS Sans Serif,10,Popraw.\r\n"
+    "Ramka:30,120,500,300\r\n"
+    "Tlo:tlo01\r\n"
+    "Obrazki:   aaa\r\n"
+    "Nieuzywany\r\n"
+    "Dobre rady: 0\r\n"
+    "R: Spacje\r\n";
+
 // Paints the plain background "tlo01" of an area folder ("1_FL", …) of the content tree, which
 // every exercise descriptor of the kind screens' tests names.
 inline void WritePlainBackground(const TempTree& tree, const std::string& area) {

@@ -8,6 +8,7 @@
 #include "GuidanceChecks.h"
 #include "HandbookChecks.h"
 #include "ListLineChecks.h"
+#include "MultimediaChecks.h"
 #include "NarratorChecks.h"
 #include "PupilChecks.h"
 #include "ShellScreenChecks.h"
@@ -24,6 +25,7 @@ constexpr Check Checks[] = {
     CheckExerciseFiles, CheckGuidanceTexts,     CheckFaceList,
     CheckPupils,        CheckNarratorVoices,    CheckDictionaries,
     CheckHandbook,      CheckShellScreens,      CheckEssays,
+    CheckMultimedia,
 };
 
 } // namespace

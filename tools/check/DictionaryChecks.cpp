@@ -14,16 +14,6 @@
 
 #include <set>
 
-// The lists keep no line numbers; the file's are found again by the reader's rule.
-std::vector<int> KeptLineNumbers(const ListFile& file, std::size_t count) {
-    std::vector<int> numbers;
-    for (std::size_t line = 0; line < file.lines.size() && numbers.size() < count; ++line) {
-        if (ReferenceLists::KeepsLine(file.lines[line]))
-            numbers.push_back(static_cast<int>(line) + 1);
-    }
-    return numbers;
-}
-
 namespace {
 
 bool IsWebAddress(const std::string& source) {

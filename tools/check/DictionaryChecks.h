@@ -6,15 +6,11 @@
 #include <vector>
 
 struct CheckContext;
-struct ListFile;
 
 // The dictionary index and its pages: lines that name no dictionary (nothing opens them), pages the
 // index names that are missing or lie outside the content, and pictures of those pages that are
 // missing or lie outside the content.
 void CheckDictionaries(const CheckContext& context);
-
-// The line numbers in `file` of the first `count` lines a reference list keeps.
-std::vector<int> KeptLineNumbers(const ListFile& file, std::size_t count);
 
 // The pictures of a content page: each must be a file of the content, named from the page's
 // own folder (below ContentRoot) unless it begins with a backslash.

@@ -2,6 +2,7 @@
 
 #include "CheckContext.h"
 #include "DictionaryChecks.h"
+#include "Installation.h"
 #include "RequireFile.h"
 #include "platform/Codec.h"
 #include "platform/ContentPath.h"

@@ -51,6 +51,15 @@ ListFile ReadListFile(const QString& installRoot, std::string_view fragment, Rep
 
 } // namespace
 
+std::vector<int> KeptLineNumbers(const ListFile& file, std::size_t count) {
+    std::vector<int> numbers;
+    for (std::size_t line = 0; line < file.lines.size() && numbers.size() < count; ++line) {
+        if (ReferenceLists::KeepsLine(file.lines[line]))
+            numbers.push_back(static_cast<int>(line) + 1);
+    }
+    return numbers;
+}
+
 std::optional<Installation> LoadInstallation(const QString& installRoot, Report& report) {
     const std::optional<Settings> settings = ReadSettingsFile(installRoot, report);
     if (!settings)

@@ -20,6 +20,10 @@ struct ListFile {
     std::string name() const { return path.toStdString(); }
 };
 
+// The line numbers (1-based) of the first `count` lines a reference list keeps: the lists keep
+// no line numbers, so the file's are found again by the reader's rule.
+std::vector<int> KeptLineNumbers(const ListFile& file, std::size_t count);
+
 // An installation as the program reads it at start. Lines the readers refuse are left out of
 // the catalogue and the lists, so the checks see what would be read without them.
 struct Installation {

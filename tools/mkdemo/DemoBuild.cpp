@@ -11,6 +11,7 @@
 #include "mkdemo/Icons.h"
 #include "mkdemo/LoginPictures.h"
 #include "mkdemo/MainRoomAssets.h"
+#include "mkdemo/MultimediaBackgrounds.h"
 #include "mkdemo/MultimediaClips.h"
 #include "mkdemo/MultimediaPictures.h"
 #include "mkdemo/MultimediaSounds.h"
@@ -27,12 +28,26 @@ int BuildDemo(const DemoTrees& trees, const QString& generator) {
 
     // Every subject of generated content hands out its files here.
     std::vector<GeneratedAsset> assets;
-    for (std::vector<GeneratedAsset> subject :
-         {IconAssets(), BackgroundAssets(), SoundAssets(), SpokenAdviceAssets(trees.source),
-          TopTenAssets(), ChooserPictureAssets(), FaceAssets(), LoginAssets(), MainRoomAssets(),
-          NarratorAssets(), GuidancePanelAssets(), ReferencePictureAssets(), PortraitAssets(),
-          DropDownAssets(), DictionaryPictureAssets(), MultimediaPictureAssets(),
-          MultimediaClipAssets(), MultimediaSoundAssets(), EssayPictureAssets()}) {
+    for (std::vector<GeneratedAsset> subject : {IconAssets(),
+                                                BackgroundAssets(),
+                                                SoundAssets(),
+                                                SpokenAdviceAssets(trees.source),
+                                                TopTenAssets(),
+                                                ChooserPictureAssets(),
+                                                FaceAssets(),
+                                                LoginAssets(),
+                                                MainRoomAssets(),
+                                                NarratorAssets(),
+                                                GuidancePanelAssets(),
+                                                ReferencePictureAssets(),
+                                                PortraitAssets(),
+                                                DropDownAssets(),
+                                                DictionaryPictureAssets(),
+                                                MultimediaPictureAssets(),
+                                                MultimediaClipAssets(),
+                                                MultimediaSoundAssets(),
+                                                EssayPictureAssets(),
+                                                MultimediaBackgroundAssets()}) {
         assets.insert(assets.end(), std::make_move_iterator(subject.begin()),
                       std::make_move_iterator(subject.end()));
     }

@@ -68,22 +68,7 @@ void drawMagnifier(QPainter& p, QPointF centre, qreal radius) {
 }
 
 void paintSearch(QPainter& p, QSize size) {
-    PaintChooserWall(p, size, Mint);
-    const QRectF card(10, 10, 202, 102);
-    DrawSoftShadow(p, card, 8);
-    p.setPen(QPen(Mint.edge, 2));
-    p.setBrush(QColor(255, 253, 242));
-    p.drawRoundedRect(card, 9, 9);
-    // The edit box's white slot.
-    p.setPen(QPen(Mint.edge.lighter(130), 1));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(18.5, 56.5, 189, 27));
-    const QRectF rail(216, 12, 90, 98);
-    p.setPen(QPen(Mint.edge.lighter(130), 1.5));
-    p.setBrush(QColor(255, 255, 255, 150));
-    p.drawRoundedRect(rail, 12, 12);
-    drawMagnifier(p, {160, 32}, 11);
-    DrawStar(p, {236, 92}, 6, StarFill, StarEdge);
+    PaintSearchCard(p, size, Mint);
 }
 
 struct PageScreen {
@@ -189,6 +174,25 @@ QImage paintPageScreen(const PageScreen& screen) {
 }
 
 } // namespace
+
+void PaintSearchCard(QPainter& p, QSize size, const ChooserTheme& theme) {
+    PaintChooserWall(p, size, theme);
+    const QRectF card(10, 10, 202, 102);
+    DrawSoftShadow(p, card, 8);
+    p.setPen(QPen(theme.edge, 2));
+    p.setBrush(QColor(255, 253, 242));
+    p.drawRoundedRect(card, 9, 9);
+    // The edit box's white slot.
+    p.setPen(QPen(theme.edge.lighter(130), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(18.5, 56.5, 189, 27));
+    const QRectF rail(216, 12, 90, 98);
+    p.setPen(QPen(theme.edge.lighter(130), 1.5));
+    p.setBrush(QColor(255, 255, 255, 150));
+    p.drawRoundedRect(rail, 12, 12);
+    drawMagnifier(p, {160, 32}, 11);
+    DrawStar(p, {236, 92}, 6, StarFill, StarEdge);
+}
 
 std::vector<GeneratedAsset> DictionaryPictureAssets() {
     std::vector<GeneratedAsset> assets{

@@ -11,3 +11,11 @@
 // Slownik4.bmp biographies; 555×363), and the pages of the handbook (Back/Podrecz.bmp,
 // 640×480) and of the grammar dictionary reached from its history (Back/SGram.bmp, 496×307).
 std::vector<GeneratedAsset> DictionaryPictureAssets();
+
+struct ChooserTheme;
+class QPainter;
+class QSize;
+
+// The word search's card in a chooser's colours: the "Szukaj" card with its edit slot and a
+// magnifier, and the rail of its three buttons (315×122, as the searches are).
+void PaintSearchCard(QPainter& p, QSize size, const ChooserTheme& theme);

@@ -54,6 +54,13 @@ std::string WithTailAt254(std::string line, const std::string& tail) {
     return line + tail;
 }
 
+// A multimedia page without a picture, with the given media and background.
+std::string MultimediaPage(const std::string& media, const std::string& background) {
+    return "Obrazek:\r\nNaglowek:20=20=600=Arial=18=BOLD=Zamek=\r\nTekst:0=0=0=Arial=10=Mury."
+           "\r\nTekst:0=0=0=Arial=10=\r\nTekst:0=0=0=Arial=10=\r\nFilm:0=0=" +
+           media + "\r\n" + background + "\r\n";
+}
+
 const CheckCase BrokenCases[] = {
     {"OptionValueOtherThanZeroOrOne",
      [](const MiniInstallation& mini) {
@@ -239,6 +246,7 @@ const CheckCase BrokenCases[] = {
     {"MultimediaLineWithoutItsSecondSeparator",
      [](const MiniInstallation& mini) {
          mini.tree().write("Zelmora/_FN_1.txt", "F_zamek = Zamek\r\n");
+         mini.tree().write("CD/Extras/F_zamek.txt", MultimediaPage("0", "About.bmp"));
      },
      {{"Zelmora/_FN_1.txt", 1, Severity::Warning, "(jest 1 z 2); pole 2. (tytuł)"}},
      Verdict::Clean},
@@ -496,6 +504,38 @@ const CheckCase BrokenCases[] = {
       {"CD/html/1ST.htm", 3, Severity::Error, "odnośnik do strony, której nie ma"},
       {"CD/html/1ST.htm", 4, Severity::Error, "poza folderem"}},
      Verdict::Errors},
+    {"MultimediaPageMissingOrWithoutItsLetter",
+     [](const MiniInstallation& mini) {
+         mini.tree().write("Zelmora/_FN_1.txt", "Fbrak = Brak =\r\nXinne = Inne =\r\n");
+         mini.tree().write("CD/Extras/Xinne.txt", MultimediaPage("0", "About.bmp"));
+     },
+     {{"Zelmora/_FN_1.txt", 1, Severity::Error, "brak strony multimediów"},
+      {"Zelmora/_FN_1.txt", 2, Severity::Warning, "nie zaczyna się od F ani N"}},
+     Verdict::Errors},
+    {"MultimediaPageBrokenAndItsFilesMissing",
+     [](const MiniInstallation& mini) {
+         mini.tree().write("Zelmora/_FN_1.txt", "Nkot = Kot =\r\n");
+         mini.tree().write("CD/Extras/Nkot.txt",
+                           "Obrazek:kot.bmp\r\nNaglowek:abc=0=600=Arial=18=GRUBO=Kot=\r\n"
+                           "Tekst:0=0=0=Arial=10=Ala\r\nTekst:0=0=0=Arial=10=Ala ma ^kota\r\n"
+                           "Tekst:0=0=0=Arial=10=\r\nFilm:0=0=kot.wav\r\nBrak.bmp\r\n");
+     },
+     {{"CD/Extras/Nkot.txt", 1, Severity::Error, "brak obrazka"},
+      {"CD/Extras/Nkot.txt", 2, Severity::Error, "pole 1 (lewa krawędź)"},
+      {"CD/Extras/Nkot.txt", 2, Severity::Warning, "styl nagłówka „GRUBO”"},
+      {"CD/Extras/Nkot.txt", 4, Severity::Warning, "znacznik „^” przyklejony do słowa „^kota”"},
+      {"CD/Extras/Nkot.txt", 6, Severity::Error, "brak pliku multimedialnego"},
+      {"CD/Extras/Nkot.txt", 7, Severity::Error, "brak tła"}},
+     Verdict::Errors},
+    {"MultimediaAttachmentsNamingNoPage",
+     [](const MiniInstallation& mini) {
+         WriteCatalogue(mini, {"rzeczownik_F =Rzeczownik=x=(rzecz)=Fzamek,Bprus=2="});
+         mini.tree().write("CD/S_gram/G_rzecz.htm", "<html><body>rzeczownik</body></html>");
+         mini.tree().write("Zelmora/_Wszyst.txt", "G_rzecz = rzeczownik = Nszum, = =\r\n");
+     },
+     {{"Zelmora/_Spis.txt", 1, Severity::Error, "brak strony multimediów"},
+      {"Zelmora/_Wszyst.txt", 1, Severity::Error, "brak strony multimediów"}},
+     Verdict::Errors},
     {"FaceListMissing",
      [](const MiniInstallation& mini) { mini.remove("Zelmora/Facjaty/spis.txt"); },
      {{"Zelmora/Facjaty/spis.txt", 0, Severity::Error, "nie można otworzyć"}},
@@ -567,6 +607,7 @@ TEST(Checker, AnInstallationInOrderGivesNoFinding) {
                       "wyp01 = Moja przygoda = Opowiadanie = Bmickiewicz =\r\n");
     mini.tree().write("CD/s_wypr/WYP01.htm", "<html><body>Moja przygoda</body></html>");
     mini.tree().write("Zelmora/_FN_1.txt", "F_zamek = Zamek w Malborku =\r\n");
+    mini.tree().write("CD/Extras/F_zamek.txt", MultimediaPage("0", "About.bmp"));
     mini.tree().write("Zelmora/Login/Logosy.txt", "Ola=1=2=woman\r\n\r\nKuba=2=3=man\r\n");
     mini.tree().write("Zelmora/Login/1/dane.txt", "");
     mini.tree().write("Zelmora/Login/2/DANE.TXT", "odmiana_F=50=01-02-03=1=8=\r\n");
