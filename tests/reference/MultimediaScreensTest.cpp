@@ -177,10 +177,19 @@ TEST_F(MultimediaScreens, PauseKeepsThePlaceAndPlayGoesOn) {
     ASSERT_TRUE(Open({"Fkrolik.txt"}));
     auto* clip = qobject_cast<AnimationClip*>(viewer.PictureControl());
     ASSERT_NE(clip, nullptr);
+    // Paused the moment the third frame shows: the whole clip lasts a fraction of a second, and
+    // on a busy machine it could otherwise end before the pause.
+    bool pausedAtThird = false;
+    QObject::connect(clip, &AnimationClip::frameShown, &viewer, [&](int frame) {
+        if (frame == 3 && !pausedAtThird) {
+            pausedAtThird = true;
+            QTest::mouseClick(viewer.lbl_Pause, Qt::LeftButton);
+        }
+    });
     QTest::mouseClick(viewer.lbl_play, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return clip->currentFrame() >= 3; }));
-    QTest::mouseClick(viewer.lbl_Pause, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pausedAtThird; }));
     const int paused = clip->currentFrame();
+    EXPECT_EQ(paused, 3);
     EXPECT_FALSE(clip->active());
     EXPECT_TRUE(viewer.lbl_play->isVisible());
     EXPECT_FALSE(viewer.Timer1.isActive());
