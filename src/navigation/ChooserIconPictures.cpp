@@ -178,9 +178,9 @@ QPixmap Icon(int index) {
 
 } // namespace
 
-QList<QPixmap> PaintChooserIcons() {
-    QList<QPixmap> icons;
+void PaintChooserIconsOnce(QList<QPixmap>& icons) {
+    if (!icons.isEmpty())
+        return;
     for (int index = 0; index < ChooserIconCount; ++index)
         icons.append(Icon(index));
-    return icons;
 }

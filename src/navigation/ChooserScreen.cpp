@@ -127,8 +127,7 @@ ChooserScreen::ChooserScreen(const ScreenKit& kit, const ChooserData& data, Laun
 }
 
 void ChooserScreen::FillList(const std::vector<int>& entries) {
-    if (m_data.rowIcons.isEmpty())
-        m_data.rowIcons = PaintChooserIcons();
+    PaintChooserIconsOnce(m_data.rowIcons);
     ListBox1->clear();
     for (const int entry : entries) {
         ListBox1->addItem(FromCp1250(m_data.catalogue.Entry(entry).EntryTitle));

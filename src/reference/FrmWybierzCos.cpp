@@ -187,8 +187,7 @@ void TWybierzCosForm::ToggleDictionary(DictionaryId dictionary) {
 }
 
 void TWybierzCosForm::RebuildList() {
-    if (m_data.rowIcons.isEmpty())
-        m_data.rowIcons = PaintChooserIcons();
+    PaintChooserIconsOnce(m_data.rowIcons);
     m_rows = BuildDictionaryRows(m_data.index, m_switches);
     std::vector<std::string> titles;
     std::vector<int> entries;

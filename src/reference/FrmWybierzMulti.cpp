@@ -75,8 +75,7 @@ void TWybierzMultiForm::Open() {
 }
 
 void TWybierzMultiForm::FillList() {
-    if (m_data.rowIcons.isEmpty())
-        m_data.rowIcons = PaintChooserIcons();
+    PaintChooserIconsOnce(m_data.rowIcons);
     std::vector<std::string> titles;
     std::vector<int> lines;
     for (const MultimediaIndexRow& row : m_data.index) {

@@ -57,8 +57,7 @@ TWybierzWypForm::TWybierzWypForm(const ScreenKit& kit, const std::vector<EssayLi
 }
 
 void TWybierzWypForm::Open() {
-    if (m_rowIcons.isEmpty())
-        m_rowIcons = PaintChooserIcons();
+    PaintChooserIconsOnce(m_rowIcons);
     ListBox1->clear();
     for (const EssayListRow& essay : m_essays)
         ListBox1->addItem(FromCp1250(essay.Title));

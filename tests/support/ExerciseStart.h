@@ -20,14 +20,21 @@ inline constexpr const char* PlainSpacjeDescriptor =
     "Dobre rady: 0\r\n"
     "R: Spacje\r\n";
 
+// Paints a one-colour picture into a folder of the content tree ("Back", "1_FL", …): the
+// backgrounds and cell pictures the screens load.
+inline void WriteContentPicture(const TempTree& tree, const std::string& folder,
+                                const std::string& name, QSize size, QRgb colour) {
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    const std::filesystem::path place = tree.path() / "CD" / folder;
+    std::filesystem::create_directories(place);
+    picture.save(QString::fromStdString((place / name).string()), "BMP");
+}
+
 // Paints the plain background "tlo01" of an area folder ("1_FL", …) of the content tree, which
 // every exercise descriptor of the kind screens' tests names.
 inline void WritePlainBackground(const TempTree& tree, const std::string& area) {
-    QImage background(640, 480, QImage::Format_RGB32);
-    background.fill(qRgb(250, 250, 230));
-    const std::filesystem::path folder = tree.path() / "CD" / area;
-    std::filesystem::create_directories(folder);
-    background.save(QString::fromStdString((folder / "tlo01.bmp").string()), "BMP");
+    WriteContentPicture(tree, area, "tlo01.bmp", {640, 480}, qRgb(250, 250, 230));
 }
 
 // Creates and starts the program, then starts the exercise of catalogue entry 1 from its

@@ -40,14 +40,6 @@ std::string Descriptor(int workTop) {
            "\xc6w:Listy\r\n";
 }
 
-void SavePicture(const TempTree& tree, const std::string& name, QSize size, QRgb colour) {
-    const std::filesystem::path folder = tree.path() / "CD" / "Back";
-    std::filesystem::create_directories(folder);
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(colour);
-    picture.save(QString::fromStdString((folder / name).string()), "BMP");
-}
-
 constexpr QRgb FaceColour = qRgb(255, 250, 200);
 constexpr QRgb MarkerColour = qRgb(200, 0, 0);
 const QColor Blue(0, 0, 255);
@@ -63,9 +55,9 @@ struct ListyFixture : ::testing::Test {
         writeExercise("rzecz_F", NounFile, 150);
         writeExercise("nisko_F", NounFile, 440);
         WritePlainBackground(tree, "1_FL");
-        SavePicture(tree, "_PCb_def.bmp", {300, 30}, FaceColour);
-        SavePicture(tree, "_CB_def.bmp", {300, 260}, qRgb(230, 240, 255));
-        SavePicture(tree, "trojkat-01.bmp", {10, 9}, MarkerColour);
+        WriteContentPicture(tree, "Back", "_PCb_def.bmp", {300, 30}, FaceColour);
+        WriteContentPicture(tree, "Back", "_CB_def.bmp", {300, 260}, qRgb(230, 240, 255));
+        WriteContentPicture(tree, "Back", "trojkat-01.bmp", {10, 9}, MarkerColour);
         ASSERT_TRUE(StartFirstEntry(test, QStringLiteral("\\1_FL\\rzecz_F.fcs")));
         screen = static_cast<TCW_ListyForm*>(program.ExerciseForm(ListyKindNumber));
     }

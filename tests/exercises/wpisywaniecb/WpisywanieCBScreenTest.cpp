@@ -41,14 +41,6 @@ const char* const Descriptor = "Polecenie:20,20,500,MS Sans Serif,10,Wpisz i wyb
                                "Dobre rady: 0\r\n"
                                "\xc6w:WpisywanieCB\r\n";
 
-void SavePicture(const TempTree& tree, const char* name, QSize size) {
-    const std::filesystem::path folder = tree.path() / "CD" / "Back";
-    std::filesystem::create_directories(folder);
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(qRgb(255, 250, 200));
-    picture.save(QString::fromStdString((folder / name).string()), "BMP");
-}
-
 struct WpisywanieCBFixture : ::testing::Test {
     TestProgram test;
     Program& program = test.program;
@@ -60,9 +52,9 @@ struct WpisywanieCBFixture : ::testing::Test {
         tree.write("Zelmora/1_FL/rozk_F.fcs", Descriptor);
         tree.write("Zelmora/1_FL/rozk_F.wcb", WcbFile);
         WritePlainBackground(tree, "1_FL");
-        SavePicture(tree, "_PCb_def.bmp", {300, 24});
-        SavePicture(tree, "_CB_def.bmp", {260, 260});
-        SavePicture(tree, "trojkat-01.bmp", {10, 9});
+        WriteContentPicture(tree, "Back", "_PCb_def.bmp", {300, 24}, qRgb(255, 250, 200));
+        WriteContentPicture(tree, "Back", "_CB_def.bmp", {260, 260}, qRgb(255, 250, 200));
+        WriteContentPicture(tree, "Back", "trojkat-01.bmp", {10, 9}, qRgb(255, 250, 200));
         ASSERT_TRUE(StartFirstEntry(test, QStringLiteral("\\1_FL\\rozk_F.fcs")));
         screen = static_cast<TCW_WpisywanieCBForm*>(program.ExerciseForm(11));
     }
